@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace tamsel {
+
+// Rounds to the nearest integer with halves going to the even one. std::round
+// sends halves away from zero, which would move several band points by a pixel.
+inline std::int32_t RoundHalfEven(double v) {
+  double whole = std::floor(v);
+  const double fraction = v - whole;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) {
+    whole += 1.0;
+  }
+  return static_cast<std::int32_t>(whole);
+}
+
+}  // namespace tamsel

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "fake_host.h"
+
+namespace tamsel {
+namespace {
+
+using testing::FakeHost;
+
+class CarriersTest : public ::testing::Test {
+ protected:
+  void SetUp() override { model.InitModel(); }
+
+  // Puts the model in the given mode and step, with the bands computed.
+  void Prepare(int contactState, int biasStep) {
+    model.ContactState = contactState;
+    model.BiasStep = biasStep;
+    model.ComputeBands();
+  }
+  int TopOf(int particle, int left) {
+    auto& sprite = static_cast<testing::FakeSprite&>(*model.Particles[particle]);
+    sprite.left = left;
+    sprite.top = -999;
+    model.PlaceCarriers();
+    return sprite.top;
+  }
+
+  FakeHost host;
+  Model model{host};
+};
+
+constexpr int kSteps[4] = {-20, 0, 3, 4};
+
+TEST_F(CarriersTest, ElectronTopsInContact) {
+  struct Row {
+    int left;
+    int tops[4];
+  };
+  const Row rows[] = {{409, {132, 132, 132, 132}}, {410, {-10, 41, 62, 68}},
+                      {423, {55, 60, 62, 63}},     {424, {62, 62, 62, 62}},
+                      {445, {152, 88, 62, 54}},    {460, {172, 94, 62, 52}},
+                      {600, {198, 102, 62, 50}},   {792, {202, 103, 62, 50}}};
+  for (int s = 0; s < 4; ++s) {
+    Prepare(1, kSteps[s]);
+    for (const Row& row : rows) {
+      SCOPED_TRACE(::testing::Message() << "step " << kSteps[s] << " left " << row.left);
+      // Any electron: the placement looks at nothing but the sprite's own Left.
+      EXPECT_EQ(TopOf(1, row.left), row.tops[s]);
+      EXPECT_EQ(TopOf(24, row.left), row.tops[s]);
+    }
+  }
+}
+
+TEST_F(CarriersTest, IonTopsInContact) {
+  struct Row {
+    int left;
+    int tops[4];
+  };
+  const Row rows[] = {{431, {206, 151, 128, 121}},
+                      {479, {241, 151, 114, 103}},
+                      {527, {247, 151, 111, 100}},
+                      {623, {251, 151, 110, 98}},
+                      {791, {253, 151, 109, 97}}};
+  const int lastConductionY[4] = {211, 111, 70, 58};
+  for (int s = 0; s < 4; ++s) {
+    Prepare(1, kSteps[s]);
+    EXPECT_EQ(model.BandPoints[kLastConductionPoint].y, lastConductionY[s]);
+    for (const Row& row : rows) {
+      SCOPED_TRACE(::testing::Message() << "step " << kSteps[s] << " left " << row.left);
+      EXPECT_EQ(TopOf(25, row.left), row.tops[s]);
+      EXPECT_EQ(TopOf(32, row.left), row.tops[s]);
+    }
+  }
+}
+
+TEST_F(CarriersTest, MetalThresholdInContactIs410AtEveryStep) {
+  for (int step = -20; step <= 4; ++step) {
+    Prepare(1, step);
+    EXPECT_EQ(TopOf(18, 409), 132) << step;
+    EXPECT_NE(TopOf(18, 410), 132) << step;
+  }
+}
+
+TEST_F(CarriersTest, ApartEveryHeightIsOneOfThreeFixedValues) {
+  for (int step : {-20, 0, 3, 4}) {
+    Prepare(0, step);
+    SCOPED_TRACE(step);
+    EXPECT_EQ(TopOf(5, 419), 132);
+    EXPECT_EQ(TopOf(5, 420), 62);
+    EXPECT_EQ(TopOf(24, 0), 132);
+    EXPECT_EQ(TopOf(24, 900), 62);
+    EXPECT_EQ(TopOf(25, 431), 110);
+    EXPECT_EQ(TopOf(29, 10), 110);
+  }
+}
+
+TEST_F(CarriersTest, StartUpPlacementOfTheLayout) {
+  Prepare(0, 3);
+  model.PlaceCarriers();
+  for (int image = 5; image <= 20; ++image) EXPECT_EQ(host.sprites[image].top, 132) << image;
+  for (int image = 21; image <= 28; ++image) EXPECT_EQ(host.sprites[image].top, 62) << image;
+  for (int image : {31, 40, 41, 42, 43, 44, 45, 46}) EXPECT_EQ(host.sprites[image].top, 110) << image;
+}
+
+TEST_F(CarriersTest, OtherContactStateChangesNoTop) {
+  Prepare(2, 0);
+  EXPECT_EQ(TopOf(5, 500), -999);
+  EXPECT_EQ(TopOf(25, 500), -999);
+}
+
+TEST_F(CarriersTest, PlacementNeverMovesASpriteSideways) {
+  Prepare(1, -20);
+  model.PlaceCarriers();
+  for (int k = 1; k <= 24; ++k) EXPECT_EQ(model.Particles[k]->Left(), model.HomeLeft[k]) << k;
+  EXPECT_EQ(host.sprites[45].left, 791);
+}
+
+}  // namespace
+}  // namespace tamsel
