@@ -1,0 +1,69 @@
+// The energy-band diagram in PaintBox1: straight lines while the materials
+// stand apart, the computed curves with the depletion layer in contact.
+#include "ui/form.h"
+
+namespace tamsel::ui {
+
+namespace {
+
+const QColor kMoneyGreen(192, 220, 192);
+
+void PaintApart(Canvas& canvas) {
+  canvas.Pen.Width = 2;
+  canvas.Pen.Color = Qt::black;
+  canvas.MoveTo(410, 0);  // the metal's surface
+  canvas.LineTo(410, 320);
+  canvas.MoveTo(423, 0);  // the semiconductor's surface, 13 pixels away
+  canvas.LineTo(423, 320);
+  canvas.Pen.Width = 3;
+  canvas.MoveTo(0, 140);  // the metal's Fermi level
+  canvas.LineTo(409, 140);
+  canvas.MoveTo(423, 70);  // conduction band edge
+  canvas.LineTo(833, 70);
+  canvas.MoveTo(423, 170);  // valence band edge
+  canvas.LineTo(833, 170);
+  // The semiconductor's Fermi level, 40 pixels above the metal's, dashed.
+  for (int k = 0; k <= 22; ++k) {
+    canvas.Pen.Width = 2;
+    canvas.MoveTo(425 + 18 * k, 100);
+    canvas.LineTo(434 + 18 * k, 100);
+  }
+}
+
+}  // namespace
+
+void TForm1::PaintBox1Paint(QObject*) {
+  Canvas& canvas = PaintBox1->GetCanvas();
+  if (model.ContactState == 0) {
+    PaintApart(canvas);
+    return;
+  }
+  if (model.ContactState != 1) return;
+
+  // The fill follows the scroll bar's position, its width the bias step: a
+  // formation that starts at +0.3 V or +0.4 V shows none until its end.
+  if (ScrollBar1->Position() < 3) {
+    canvas.Brush.Color = kMoneyGreen;
+    canvas.Brush.Style = BrushStyle::Solid;
+    canvas.FillRect(model.Origin.x, 2, model.DepletionEdge(model.BiasStep), 318);
+  }
+  canvas.Pen.Width = 3;
+  canvas.Pen.Color = Qt::black;
+  canvas.MoveTo(0, 140);
+  canvas.LineTo(415, 140);
+  canvas.Polyline(model.BandPoints.From(kConductionEdge), kRunLength - 1);
+  canvas.Polyline(model.BandPoints.From(kValenceEdge), kRunLength - 1);
+  canvas.Pen.Width = 2;
+  // 25 dashes: points 1-2, 3-4, ..., 49-50; the junction point starts none.
+  for (int k = 1; k <= 25; ++k) {
+    const Point from = model.BandPoints[152 + 2 * k];
+    const Point to = model.BandPoints[153 + 2 * k];
+    canvas.MoveTo(from.x, from.y);
+    canvas.LineTo(to.x, to.y);
+  }
+  // The junction, drawn last over the fill's edge and the curves' ends.
+  canvas.MoveTo(model.Origin.x, 0);
+  canvas.LineTo(model.Origin.x, 320);
+}
+
+}  // namespace tamsel::ui

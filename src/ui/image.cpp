@@ -1,0 +1,31 @@
+#include "ui/image.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace tamsel::ui {
+
+QImage WithTransparentColourLeftOut(const QImage& picture) {
+  QImage result = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (result.isNull()) return result;
+  const QRgb key = picture.pixel(0, picture.height() - 1);
+  for (int y = 0; y < result.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+    for (int x = 0; x < result.width(); ++x) {
+      if (qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) == key) line[x] = 0;
+    }
+  }
+  return result;
+}
+
+Image::Image(QWidget* parent, const QImage& picture, bool transparent)
+    : Control<QWidget>(parent), picture_(picture), transparent_(transparent) {}
+
+void Image::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  // Only the part of the picture inside the box and the repainted region.
+  const QRect part = event->rect() & QRect(QPoint(0, 0), picture_.size());
+  if (!part.isEmpty()) painter.drawImage(part.topLeft(), picture_, part);
+}
+
+}  // namespace tamsel::ui

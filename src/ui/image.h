@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+
+#include "model/sprite.h"
+#include "ui/control.h"
+
+namespace tamsel::ui {
+
+// A picture control: shows its picture at its top-left corner, at natural
+// size, clipped to its box. With Transparent on, the pixels of the picture's
+// bottom-left colour are left out. Elsewhere the box shows what lies beneath.
+// The model moves the particle sprites through the Sprite interface.
+class Image : public Control<QWidget>, public Sprite {
+ public:
+  Image(QWidget* parent, const QImage& picture, bool transparent);
+
+  bool Transparent() const { return transparent_; }
+  const QImage& Picture() const { return picture_; }
+
+  std::int32_t Left() const override { return x(); }
+  void SetLeft(std::int32_t left) override { Control::SetLeft(left); }
+  void SetTop(std::int32_t top) override { Control::SetTop(top); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;  // shared with the other controls showing the same picture
+  bool transparent_;
+};
+
+// The picture as a transparent control draws it: alpha 0 wherever the
+// colour equals that of the bottom-left pixel.
+QImage WithTransparentColourLeftOut(const QImage& picture);
+
+}  // namespace tamsel::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "ui/control.h"
+
+namespace tamsel::ui {
+
+// A one-line, left-aligned text that sizes itself to its caption and fills
+// its box with its parent's colour.
+class Label : public Control<QWidget> {
+ public:
+  Label(QWidget* parent, const QString& caption, const QFont& font, QColor background);
+
+  QString Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+  QColor background_;
+};
+
+}  // namespace tamsel::ui

@@ -1,0 +1,15 @@
+#include "ui/look.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace tamsel::ui {
+
+void ApplyLook(QApplication& application) {
+  QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+  application.setStyle(style);
+  application.setPalette(style->standardPalette());
+}
+
+}  // namespace tamsel::ui

@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+namespace tamsel::ui {
+
+// One look on every desktop: the Fusion style with its own light palette,
+// whatever theme the desktop has.
+void ApplyLook(QApplication& application);
+
+}  // namespace tamsel::ui

@@ -1,0 +1,21 @@
+#include "ui/picture_cache.h"
+
+#include <array>
+
+#include "ui/image.h"
+
+namespace tamsel::ui {
+
+const QImage& CachedPicture(assets::PictureId id, bool transparent) {
+  static std::array<QImage, assets::kPictureCount> opaque;
+  static std::array<QImage, assets::kPictureCount> keyed;
+  const auto index = static_cast<std::size_t>(id);
+  QImage& plain = opaque[index];
+  if (plain.isNull()) plain = assets::DrawPicture(id);
+  if (!transparent) return plain;
+  QImage& cut = keyed[index];
+  if (cut.isNull()) cut = WithTransparentColourLeftOut(plain);
+  return cut;
+}
+
+}  // namespace tamsel::ui

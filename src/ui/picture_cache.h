@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+#include "assets/pictures.h"
+
+namespace tamsel::ui {
+
+// Each picture is drawn once per process and shared by every control that
+// shows it; a transparent control gets it with its transparent colour left out.
+const QImage& CachedPicture(assets::PictureId id, bool transparent);
+
+}  // namespace tamsel::ui

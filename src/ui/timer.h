@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTimer>
+#include <functional>
+
+namespace tamsel::ui {
+
+// While enabled, OnTimer runs every Interval milliseconds. Writing a new
+// Enabled or Interval restarts the period; writing the present value does
+// nothing. Ticks that fall due while a handler runs do not pile up.
+class Timer {
+ public:
+  explicit Timer(int interval);
+
+  bool Enabled() const { return enabled_; }
+  int Interval() const { return interval_; }
+  void SetEnabled(bool enabled);
+  void SetInterval(int interval);
+
+  std::function<void()> OnTimer;
+
+ private:
+  QTimer timer_;
+  bool enabled_ = false;
+  int interval_;
+};
+
+}  // namespace tamsel::ui

@@ -1,0 +1,50 @@
+// Renders the real window in a few states to PNG files, for looking at it and
+// for the README's screenshots: render_window OUTPUT_FOLDER
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+
+#include "ui/form.h"
+#include "ui/look.h"
+
+using tamsel::ui::TForm1;
+
+namespace {
+
+void Save(TForm1& form, const QString& folder, const char* name) {
+  QApplication::processEvents();
+  const QString path = QDir(folder).filePath(QString::fromLatin1(name) + ".png");
+  if (!form.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: render_window OUTPUT_FOLDER\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  tamsel::ui::ApplyLook(application);
+  const QString folder = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(folder);
+
+  TForm1 form;
+  form.show();
+  Save(form, folder, "apart");
+
+  form.Button1Click(form.Button1);
+  for (int tick = 0; tick < 5; ++tick) form.Timer2Timer(nullptr);
+  Save(form, folder, "forming");
+  for (int tick = 5; tick < 10; ++tick) form.Timer2Timer(nullptr);
+  Save(form, folder, "contact_0V");
+
+  for (int step = 0; step < 10; ++step) form.ScrollBar1->SetPosition(form.ScrollBar1->Position() - 1);
+  Save(form, folder, "contact_minus_1V");
+
+  for (int step = -10; step < 4; ++step) form.ScrollBar1->SetPosition(form.ScrollBar1->Position() + 1);
+  for (int tick = 0; tick < 12; ++tick) form.Timer1Timer(nullptr);
+  Save(form, folder, "contact_plus_0_4V");
+  return 0;
+}
