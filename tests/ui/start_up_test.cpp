@@ -1,0 +1,74 @@
+#include <QRegularExpression>
+
+#include "window_fixture.h"
+
+namespace tamsel::ui::testing {
+namespace {
+
+using StartUpTest = WindowTest;
+
+TEST_F(StartUpTest, WindowIsApartWithTheLayoutsControls) {
+  EXPECT_EQ(form->windowTitle(), "Tamsel");
+  EXPECT_EQ(form->Button1->Caption(), "START");
+  EXPECT_FALSE(form->ScrollBar1->Enabled());
+  EXPECT_EQ(form->ScrollBar1->Position(), 0);
+  EXPECT_EQ(form->ScrollBar1->Min(), -20);
+  EXPECT_EQ(form->ScrollBar1->Max(), 4);
+  EXPECT_EQ(form->Label1->Caption(), QStringLiteral("Vnější napětí:  0,0V"));
+  EXPECT_FALSE(form->Timer1->Enabled());
+  EXPECT_FALSE(form->Timer2->Enabled());
+  EXPECT_EQ(form->Timer1->Interval(), 80);
+  EXPECT_EQ(form->Timer2->Interval(), 250);
+  EXPECT_EQ(form->model.BiasStep, 3);
+  EXPECT_EQ(form->model.ContactState, 0);
+  EXPECT_EQ(form->model.Origin, (Point{416, 140}));
+}
+
+TEST_F(StartUpTest, StartVisibility) {
+  const std::vector<int> shown = {39, 32, 56, 5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                  19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 46, 31, 40, 41, 42, 43, 44, 45};
+  const std::vector<int> hidden = {3, 30, 29, 4, 1, 2, 33, 34, 35, 36, 37, 38, 57, 65, 67, 68, 70, 58, 69};
+  for (int n : shown) EXPECT_TRUE(ImageNumber(n)->Visible()) << "Image" << n;
+  for (int n : hidden) EXPECT_FALSE(ImageNumber(n)->Visible()) << "Image" << n;
+  EXPECT_EQ(shown.size() + hidden.size(), 54u);
+  for (QWidget* w : {static_cast<QWidget*>(form->Label1), static_cast<QWidget*>(form->Label2),
+                     static_cast<QWidget*>(form->Label3), static_cast<QWidget*>(form->Label4),
+                     static_cast<QWidget*>(form->Label5), static_cast<QWidget*>(form->Button1),
+                     static_cast<QWidget*>(form->ScrollBar1), static_cast<QWidget*>(form->PaintBox1),
+                     static_cast<QWidget*>(form->PaintBox2)}) {
+    EXPECT_TRUE(w->isVisible()) << qPrintable(w->objectName());
+  }
+}
+
+TEST_F(StartUpTest, SpritesStandAtTheirApartHeights) {
+  const int metal[16] = {23, 42, 61, 88, 107, 126, 145, 172, 191, 210, 237, 256, 291, 326, 361, 396};
+  for (int k = 0; k < 16; ++k) {
+    EXPECT_EQ(ImageNumber(5 + k)->Left(), metal[k]);
+    EXPECT_EQ(ImageNumber(5 + k)->Top(), 132) << "Image" << 5 + k;
+  }
+  const int semiconductor[8] = {447, 502, 545, 594, 629, 678, 738, 792};
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(ImageNumber(21 + k)->Left(), semiconductor[k]);
+    EXPECT_EQ(ImageNumber(21 + k)->Top(), 62) << "Image" << 21 + k;
+  }
+  const std::pair<int, int> ions[8] = {{46, 431}, {31, 479}, {40, 527}, {41, 575},
+                                       {42, 671}, {43, 623}, {44, 735}, {45, 791}};
+  for (auto [n, left] : ions) {
+    EXPECT_EQ(ImageNumber(n)->Left(), left);
+    EXPECT_EQ(ImageNumber(n)->Top(), 110) << "Image" << n;
+  }
+}
+
+TEST_F(StartUpTest, ScreenAfterSpriteMovesEqualsAFullRepaint) {
+  ImageNumber(21)->SetLeft(300);
+  ImageNumber(21)->SetTop(150);
+  ImageNumber(46)->SetTop(60);
+  form->Image1->SetVisible(true);
+  const QImage screen = Screen();
+  const QImage full = Render();
+  ASSERT_EQ(screen.size(), full.size());
+  EXPECT_EQ(screen, full);
+}
+
+}  // namespace
+}  // namespace tamsel::ui::testing
