@@ -68,4 +68,10 @@ void ScrollBar::initStyleOption(QStyleOptionSlider* option) const {
   option->pageStep = 0;
 }
 
+QRect ScrollBar::ThumbRect() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
 }  // namespace tamsel::ui

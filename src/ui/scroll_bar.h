@@ -23,6 +23,9 @@ class ScrollBar : public Control<QScrollBar> {
   bool Enabled() const { return isEnabled(); }
   void SetEnabled(bool enabled) { setEnabled(enabled); }
 
+  // Where the thumb is drawn, in the bar's own coordinates.
+  QRect ThumbRect() const;
+
   std::function<void()> OnChange;
 
  protected:

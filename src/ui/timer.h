@@ -16,6 +16,8 @@ class Timer {
   int Interval() const { return interval_; }
   void SetEnabled(bool enabled);
   void SetInterval(int interval);
+  // Milliseconds until the next tick is due; -1 while off.
+  int RemainingTime() const { return timer_.remainingTime(); }
 
   std::function<void()> OnTimer;
 

@@ -1,0 +1,256 @@
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QThread>
+
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/paint_box.h"
+#include "ui/scroll_bar.h"
+#include "ui/timer.h"
+#include "window_fixture.h"
+
+namespace tamsel::ui::testing {
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+using ControlLayerTest = WindowTest;
+
+TEST_F(ControlLayerTest, WritingThePresentPositionOrVisibilityRepaintsNothing) {
+  Image* electron = form->Image21;
+  PaintCounter counter(form->Panel2);
+  electron->SetLeft(electron->Left());
+  electron->SetTop(electron->Top());
+  electron->SetVisible(true);
+  Settle();
+  EXPECT_EQ(counter.paints, 0);
+
+  electron->SetLeft(electron->Left() + 6);
+  Settle();
+  EXPECT_GT(counter.paints, 0);
+}
+
+TEST_F(ControlLayerTest, RepaintPaintsAtOnceInsideTheCaller) {
+  int calls = 0;
+  form->PaintBox2->OnPaint = [&] { ++calls; };
+  form->PaintBox2->Repaint();
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(PaintBoxTest, RepaintBeforeTheWindowIsShownDoesNothing) {
+  QWidget window;
+  window.resize(50, 50);
+  PaintBox box(&window);
+  box.setGeometry(0, 0, 20, 20);
+  int calls = 0;
+  box.OnPaint = [&] { ++calls; };
+  box.Repaint();
+  EXPECT_EQ(calls, 0);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_GE(calls, 1);
+}
+
+// A picture whose bottom-left colour (red) is its transparent colour.
+QImage KeyedPicture() {
+  QImage picture(4, 4, QImage::Format_RGB888);
+  picture.fill(Qt::blue);
+  for (int x = 0; x < 4; ++x) picture.setPixelColor(x, 3, Qt::red);
+  picture.setPixelColor(0, 0, Qt::red);
+  return picture;
+}
+
+TEST(ImageTest, TransparentLeavesOutTheBottomLeftColourOpaqueShowsAll) {
+  for (bool transparent : {true, false}) {
+    SCOPED_TRACE(transparent);
+    QWidget parent;
+    parent.resize(20, 20);
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::green);
+    parent.setPalette(palette);
+    parent.setAutoFillBackground(true);
+    const QImage picture = KeyedPicture();
+    Image image(&parent, transparent ? WithTransparentColourLeftOut(picture) : picture, transparent);
+    image.setGeometry(2, 2, 6, 3);  // wider than the picture, shorter than it
+    const QImage shot = parent.grab().toImage();
+    const QRgb beneath = qRgb(0, 255, 0);
+    EXPECT_EQ(shot.pixel(3, 2) & 0xffffff, 0x0000ffu) << "a picture pixel";
+    EXPECT_EQ(shot.pixel(2, 2) & 0xffffff, transparent ? beneath & 0xffffff : 0xff0000u);
+    EXPECT_EQ(shot.pixel(6, 2) & 0xffffff, beneath & 0xffffff) << "the box beyond the picture";
+    EXPECT_EQ(shot.pixel(3, 5) & 0xffffff, beneath & 0xffffff) << "the picture's row cut off by the box";
+  }
+}
+
+TEST_F(ControlLayerTest, LabelSizesItselfToItsCaptionAndKeepsItsPlace) {
+  Label* label = form->Label1;
+  const QPoint place = label->pos();
+  const int width = label->Width();
+  EXPECT_GT(width, 100);
+  EXPECT_LT(width, 160);
+  label->SetCaption(QStringLiteral("Vnější napětí: -2,0 V"));
+  EXPECT_GT(label->Width(), width);
+  EXPECT_EQ(label->pos(), place);
+  label->SetCaption(QStringLiteral("-"));
+  EXPECT_LT(label->Width(), 20);
+  EXPECT_EQ(label->pos(), place);
+}
+
+TEST_F(ControlLayerTest, LabelsUseTheLiberationFacesWithCzechGlyphs) {
+  EXPECT_EQ(QFontInfo(form->Label1->font()).family(), "Liberation Serif");
+  EXPECT_EQ(QFontInfo(form->Button1->font()).family(), "Liberation Serif");
+  EXPECT_EQ(QFontInfo(form->Label2->font()).family(), "Liberation Sans");
+  EXPECT_TRUE(QFontInfo(form->Label1->font()).bold());
+  const QFontMetrics metrics(form->Label1->font());
+  for (char32_t glyph : {U'ě', U'í', U'j', U'š'}) EXPECT_TRUE(metrics.inFontUcs4(glyph));
+}
+
+TEST_F(ControlLayerTest, LabelFillsItsBoxWithItsParentsColour) {
+  const QImage shot = Render();
+  const QPoint corner = form->Label1->mapTo(form.get(), QPoint(form->Label1->Width() - 1, 0));
+  EXPECT_EQ(At(shot, corner.x(), corner.y()), kSkyBlue);
+  const QPoint kov = form->Label2->mapTo(form.get(), QPoint(form->Label2->Width() - 1, 0));
+  EXPECT_EQ(At(shot, kov.x(), kov.y()), kWhite);
+}
+
+TEST_F(ControlLayerTest, ButtonClickAndSpaceCallOnClick) {
+  int clicks = 0;
+  form->Button1->OnClick = [&] { ++clicks; };
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+  form->Button1->setFocus();
+  QTest::keyClick(form->Button1, Qt::Key_Space);
+  EXPECT_EQ(clicks, 2);
+  form->Button1->SetCaption(QStringLiteral("STOP"));
+  EXPECT_EQ(form->Button1->Caption(), "STOP");
+}
+
+class ScrollBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.resize(200, 40);
+    bar = new ScrollBar(&window, -20, 4, 0);
+    bar->setGeometry(32, 10, 121, 17);
+    bar->OnChange = [this] { changes.push_back(bar->Position()); };
+    window.show();
+    QApplication::processEvents();
+  }
+  QWidget window;
+  ScrollBar* bar = nullptr;
+  std::vector<int> changes;
+};
+
+TEST_F(ScrollBarTest, KeysMoveByOneOrToTheEnds) {
+  struct Case {
+    const char* name;
+    int from;
+    Qt::Key key;
+    int to;
+  };
+  const Case cases[] = {{"left", 0, Qt::Key_Left, -1},          {"up", 0, Qt::Key_Up, -1},
+                        {"right", 0, Qt::Key_Right, 1},         {"down", 0, Qt::Key_Down, 1},
+                        {"page up", 0, Qt::Key_PageUp, -1},     {"page down", 0, Qt::Key_PageDown, 1},
+                        {"home", 2, Qt::Key_Home, -20},         {"end", -7, Qt::Key_End, 4},
+                        {"left at the end", -20, Qt::Key_Left, -20}, {"right at the end", 4, Qt::Key_Right, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bar->SetPosition(c.from);
+    changes.clear();
+    QTest::keyClick(bar, c.key);
+    EXPECT_EQ(bar->Position(), c.to);
+    EXPECT_EQ(changes, c.to == c.from ? std::vector<int>{} : std::vector<int>{c.to});
+  }
+}
+
+TEST_F(ScrollBarTest, OnChangeRunsInsideSetPositionAndNeverForTheSameValue) {
+  bar->SetPosition(-5);
+  ASSERT_EQ(changes, std::vector<int>{-5});
+  bar->SetPosition(-5);
+  EXPECT_EQ(changes, std::vector<int>{-5});
+}
+
+TEST_F(ScrollBarTest, DisabledIgnoresTheUser) {
+  bar->SetEnabled(false);
+  QTest::keyClick(bar, Qt::Key_Right);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, 8));  // the right arrow
+  EXPECT_EQ(bar->Position(), 0);
+  EXPECT_TRUE(changes.empty());
+
+  bar->SetEnabled(true);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, 8));
+  EXPECT_EQ(bar->Position(), 1);
+  // Code may still set the position of a disabled bar, and it stays disabled.
+  bar->SetEnabled(false);
+  bar->SetPosition(3);
+  EXPECT_EQ(bar->Position(), 3);
+  EXPECT_FALSE(bar->Enabled());
+}
+
+TEST_F(ScrollBarTest, ThumbIsASmallSquareWhateverThePageStep) {
+  for (int pageStep : {1, 10, 24}) {
+    SCOPED_TRACE(pageStep);
+    bar->setPageStep(pageStep);
+    const QRect thumb = bar->ThumbRect();
+    EXPECT_EQ(thumb.width(), bar->height());
+  }
+  // It travels the groove: at the left end for -20, at the right end for 4.
+  bar->SetPosition(-20);
+  const int leftmost = bar->ThumbRect().left();
+  bar->SetPosition(4);
+  EXPECT_GT(bar->ThumbRect().left(), leftmost + 60);
+}
+
+TEST_F(ControlLayerTest, TabGoesFromTheButtonToTheScrollBar) {
+  form->ScrollBar1->SetEnabled(true);
+  form->activateWindow();
+  form->Button1->setFocus();
+  QTest::keyClick(form->Button1, Qt::Key_Tab);
+  EXPECT_TRUE(form->ScrollBar1->hasFocus());
+}
+
+TEST(TimerTest, WritingThePresentValueDoesNotRestartThePeriod) {
+  Timer timer(200);
+  EXPECT_EQ(timer.RemainingTime(), -1);
+  timer.SetEnabled(true);
+  QThread::msleep(60);
+  const int remaining = timer.RemainingTime();
+  EXPECT_LE(remaining, 150);
+  timer.SetEnabled(true);
+  timer.SetInterval(200);
+  EXPECT_LE(timer.RemainingTime(), remaining);
+  timer.SetInterval(300);
+  EXPECT_GT(timer.RemainingTime(), 250) << "a new interval restarts the period";
+  timer.SetEnabled(false);
+  EXPECT_EQ(timer.RemainingTime(), -1);
+  EXPECT_EQ(timer.Interval(), 300);
+}
+
+TEST(TimerTest, TicksDueDuringAHandlerDoNotPileUp) {
+  Timer timer(10);
+  int ticks = 0;
+  timer.OnTimer = [&] {
+    if (++ticks == 1) QThread::msleep(150);  // fifteen periods fall due meanwhile
+  };
+  timer.SetEnabled(true);
+  QElapsedTimer clock;
+  clock.start();
+  while (ticks == 0 && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  ASSERT_EQ(ticks, 1);
+  QApplication::processEvents();
+  EXPECT_LE(ticks, 2);
+}
+
+}  // namespace
+}  // namespace tamsel::ui::testing
