@@ -1,0 +1,130 @@
+#include "window_fixture.h"
+
+namespace tamsel::ui::testing {
+namespace {
+
+// The diagram alone: the state set through the model, the sprites hidden.
+class BandPaintingTest : public WindowTest {
+ protected:
+  QImage Diagram(int contactState, int biasStep, int position) {
+    form->ScrollBar1->blockSignals(true);
+    form->ScrollBar1->SetPosition(position);
+    form->ScrollBar1->blockSignals(false);
+    form->model.ContactState = contactState;
+    form->model.BiasStep = biasStep;
+    form->model.ComputeBands();
+    for (int k = 1; k <= 32; ++k) static_cast<Image*>(form->model.Particles[k])->SetVisible(false);
+    return Render();
+  }
+  // Runs of black along a row of the paint box, between two columns.
+  static int BlackRuns(const QImage& shot, int y, int fromX, int toX) {
+    int runs = 0;
+    bool inRun = false;
+    for (int x = fromX; x <= toX; ++x) {
+      const bool black = InPaintBox1(shot, x, y) == kBlack;
+      runs += black && !inRun;
+      inRun = black;
+    }
+    return runs;
+  }
+};
+
+TEST_F(BandPaintingTest, ApartShowsStraightFixedLinesWhateverTheState) {
+  for (auto [biasStep, position] : {std::pair{3, 0}, std::pair{-20, -20}, std::pair{4, 4}}) {
+    SCOPED_TRACE(biasStep);
+    const QImage shot = Diagram(0, biasStep, position);
+    for (int y : {1, 60, 150, 230, 319}) {
+      EXPECT_EQ(InPaintBox1(shot, 410, y), kBlack) << "metal surface, row " << y;
+      EXPECT_EQ(InPaintBox1(shot, 423, y), kBlack) << "semiconductor surface, row " << y;
+      EXPECT_EQ(InPaintBox1(shot, 416, y), kWhite) << "the gap between them, row " << y;
+    }
+    for (int x : {140, 300, 408}) EXPECT_EQ(InPaintBox1(shot, x, 140), kBlack) << "metal Fermi level";
+    EXPECT_EQ(InPaintBox1(shot, 300, 120), kWhite);
+    for (int x : {430, 600, 831}) {
+      EXPECT_EQ(InPaintBox1(shot, x, 70), kBlack) << "conduction band edge";
+      EXPECT_EQ(InPaintBox1(shot, x, 170), kBlack) << "valence band edge";
+      EXPECT_EQ(InPaintBox1(shot, x, 140), kWhite) << "no metal level in the semiconductor";
+    }
+    // 23 dashes of the semiconductor's Fermi level at a pitch of 18.
+    EXPECT_EQ(BlackRuns(shot, 100, 424, 832), 23);
+    for (int k = 0; k <= 22; ++k) {
+      EXPECT_EQ(InPaintBox1(shot, 429 + 18 * k, 100), kBlack) << "dash " << k;
+      EXPECT_EQ(InPaintBox1(shot, 439 + 18 * k, 100), kWhite) << "gap after dash " << k;
+    }
+    EXPECT_EQ(InPaintBox1(shot, 500, 200), kWhite) << "no depletion fill apart";
+  }
+}
+
+TEST_F(BandPaintingTest, DepletionFillFollowsTheBiasStepAndTheScrollBar) {
+  struct Case {
+    const char* name;
+    int biasStep, position;
+    int lastFilledColumn;  // -1: no fill
+  };
+  const Case cases[] = {{"-2.0 V", -20, -20, 523}, {"0 V", 0, 0, 444},        {"-0.5 V", -5, -5, 475},
+                        {"stage 3 of the formation", 3, 0, 423}, {"stage 2", 2, 0, 430},
+                        {"+0.3 V", 3, 3, -1}, {"+0.4 V", 4, 4, -1}, {"formation after +0.4 V", 0, 4, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage shot = Diagram(1, c.biasStep, c.position);
+    if (c.lastFilledColumn < 0) {
+      for (int x : {418, 420, 423, 430}) EXPECT_EQ(InPaintBox1(shot, x, 316), kWhite) << x;
+      continue;
+    }
+    // Columns from the junction up to one before the edge, rows 2..317.
+    EXPECT_EQ(InPaintBox1(shot, 418, 316), kMoneyGreen);
+    EXPECT_EQ(InPaintBox1(shot, c.lastFilledColumn, 317), kMoneyGreen);
+    EXPECT_EQ(InPaintBox1(shot, c.lastFilledColumn, 2), kMoneyGreen);
+    EXPECT_EQ(InPaintBox1(shot, c.lastFilledColumn + 1, 316), kWhite);
+    EXPECT_EQ(InPaintBox1(shot, c.lastFilledColumn, 318), kWhite);
+    EXPECT_EQ(InPaintBox1(shot, c.lastFilledColumn, 1), kWhite);
+    // The junction line is drawn last, over the fill.
+    EXPECT_EQ(InPaintBox1(shot, 416, 316), kBlack);
+  }
+}
+
+TEST_F(BandPaintingTest, CurvesRunThroughTheirComputedEnds) {
+  for (int step : {-20, -10, 0, 2, 4}) {
+    SCOPED_TRACE(step);
+    const QImage shot = Diagram(1, step, step);
+    const Model& m = form->model;
+    const Point conductionEnd = m.BandPoints[101];
+    const Point valenceEnd = m.BandPoints[152];
+    EXPECT_EQ(conductionEnd.x, 831);
+    EXPECT_EQ(InPaintBox1(shot, 831, conductionEnd.y), kBlack);
+    EXPECT_EQ(InPaintBox1(shot, 831, valenceEnd.y), kBlack);
+    EXPECT_EQ(InPaintBox1(shot, 416, 70), kBlack) << "the conduction edge starts 70 above the origin";
+    // The metal's Fermi level ends one pixel left of the junction.
+    EXPECT_EQ(InPaintBox1(shot, 300, 140), kBlack);
+    // Nothing beyond the curves' ends: the paint box ends at 832.
+    EXPECT_EQ(InPaintBox1(shot, 832, conductionEnd.y - 5), kWhite);
+    // 25 dashes: 1-2 drawn, 2-3 a gap, and so on.
+    for (int k = 1; k <= 25; ++k) {
+      const Point a = m.BandPoints[152 + 2 * k];
+      const Point b = m.BandPoints[153 + 2 * k];
+      const Point next = m.BandPoints[154 + 2 * k < 204 ? 154 + 2 * k : 203];
+      EXPECT_EQ(InPaintBox1(shot, (a.x + b.x) / 2, (a.y + b.y) / 2), kBlack) << "dash " << k;
+      if (k < 25) {
+        const int gapX = (b.x + next.x) / 2;
+        const int gapY = (b.y + next.y) / 2;
+        EXPECT_NE(InPaintBox1(shot, gapX, gapY), kBlack) << "gap after dash " << k;
+      }
+    }
+  }
+}
+
+TEST_F(BandPaintingTest, EquilibriumFermiLevelHasTwentyFiveDashes) {
+  const QImage shot = Diagram(1, 0, 3);  // at position 3 no fill is drawn
+  // Flat at y 140 or 141; the dashes are 2 pixels thick, so row 140 crosses each.
+  EXPECT_EQ(BlackRuns(shot, 140, 420, 832), 25);
+}
+
+TEST_F(BandPaintingTest, ControlPanelCoversTheDiagramsLowerLeftCorner) {
+  const QImage shot = Diagram(0, 3, 0);
+  EXPECT_EQ(InPaintBox1(shot, 120, 300), kSkyBlue);
+  EXPECT_EQ(InPaintBox1(shot, 130, 235), kSkyBlue);
+  EXPECT_EQ(InPaintBox1(shot, 140, 300), kWhite) << "right of the panel the diagram shows";
+}
+
+}  // namespace
+}  // namespace tamsel::ui::testing
