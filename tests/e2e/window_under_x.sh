@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X display and uses it as a person
+# would: looks at it, clicks START, waits for the contact to form, moves the
+# bias with the keyboard. Checks pixels that the design fixes at each stage.
+# Usage: window_under_x.sh TAMSEL SCREEN_PROBE OUTPUT_FOLDER
+set -euo pipefail
+if [[ -z "${DISPLAY:-}" ]]; then
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+tamsel=$1 probe=$2 out=$3
+mkdir -p "$out"
+unset QT_QPA_PLATFORM QT_FATAL_WARNINGS
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+"$tamsel" &
+program=$!
+trap 'kill $program 2>/dev/null || true' EXIT
+
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^Tamsel$' 2>/dev/null | head -n1) && [[ -n $window ]] && break
+  sleep 0.1
+done
+[[ -n $window ]] || { echo "no window titled Tamsel appeared"; exit 1; }
+
+# Waits (up to 10 s) until every given pixel matches, then saves the screenshot.
+expect() {
+  local name=$1; shift
+  for _ in $(seq 100); do
+    if "$probe" "$window" --save "$out/$name.png" "$@" >/dev/null; then return 0; fi
+    sleep 0.1
+  done
+  echo "stage '$name':"
+  "$probe" "$window" "$@" || true
+  exit 1
+}
+
+# Paint-box points in client pixels: PaintBox1 (x, y) is (48 + x, 8 + y),
+# PaintBox2 (x, y) is (312 + x, 360 + y).
+black=000000 white=ffffff red=ff0000 green=c0dcc0 sky=a6caf0
+
+expect apart \
+  458 68 $black   471 68 $black   464 68 $white \
+  477 108 $black  487 108 $white \
+  168 308 $sky \
+  453 460 $red    453 459 $red    453 458 $black
+
+xdotool mousemove --window "$window" 90 268 click 1   # START
+# The formation's end: the fill reaches 444 at equilibrium, the marker stays at 0 V.
+expect contact \
+  488 324 $green  493 324 $white  464 324 $black \
+  453 460 $red
+
+xdotool key --window "$window" Tab
+for _ in $(seq 10); do xdotool key --window "$window" Left; done
+# -1.0 V: the fill reaches 499 and the marker stands at (110, 115).
+expect reverse \
+  547 324 $green  548 324 $white \
+  422 470 $red    430 475 $red   421 475 !$red  422 479 !$red
+
+xdotool key --window "$window" End
+# +0.4 V: no fill, the marker at (189, 59).
+expect forward \
+  466 324 $white  488 324 $white \
+  501 440 $red    480 419 $red   422 475 !$red
+echo "the window behaved at every stage"
