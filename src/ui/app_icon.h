@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+namespace tamsel::ui {
+
+// The program's icon: the electron sprite, enlarged without smoothing, its
+// white corners transparent. `size` is a multiple of 12.
+QImage AppIcon(int size);
+
+}  // namespace tamsel::ui
