@@ -1,0 +1,78 @@
+#pragma once
+
+// Shared pieces of the pixel tests: a picture cache, boxes and colours, and
+// two table-driven checks used by several test files:
+//  - BoxFact: every pixel of a box has one colour;
+//  - TextFact: the ink of one text, searched for in a region around it, lies
+//    in the text's box give or take a pixel, and nearly fills it.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "assets/pictures.h"
+
+namespace tamsel::assets::testing {
+
+// Corners included, as the pictures are described.
+struct Box {
+  int left;
+  int top;
+  int right;
+  int bottom;
+};
+
+inline Box Pixel(int x, int y) { return {x, y, x, y}; }
+inline Box Row(int y, int left, int right) { return {left, y, right, y}; }
+inline Box Column(int x, int top, int bottom) { return {x, top, x, bottom}; }
+Box Grow(Box box, int margin);
+
+inline const QColor kWhite{255, 255, 255};
+inline const QColor kBlack{0, 0, 0};
+inline const QColor kRed{255, 0, 0};
+inline const QColor kOrange{253, 135, 28};
+
+// Each picture drawn once for the whole run.
+const QImage& Picture(PictureId id);
+const char* PictureName(PictureId id);
+
+QColor ColourAt(const QImage& image, int x, int y);
+bool IsGrey(const QColor& colour);  // equal channels, neither black nor white
+
+// "" when every pixel of the box has the colour, else the first that has not.
+std::string FirstMismatch(const QImage& image, Box box, const QColor& colour);
+
+// The bounds of the pixels in the region that are not white; empty if none.
+QRect InkBounds(const QImage& image, Box region);
+QRect InkBounds(const QImage& image, Box region, const QColor& colour);
+
+// A test name made of a row's description: letters, digits and underscores.
+std::string TestName(const std::string& description);
+
+struct BoxFact {
+  std::string name;
+  PictureId picture;
+  Box box;
+  QColor colour;
+};
+
+class BoxFactTest : public ::testing::TestWithParam<BoxFact> {};
+
+struct TextFact {
+  std::string name;
+  PictureId picture;
+  Box box;     // where the text's ink lies
+  Box region;  // where to look for it: holds nothing else
+};
+
+class TextFactTest : public ::testing::TestWithParam<TextFact> {};
+
+template <typename Fact>
+std::string FactName(const ::testing::TestParamInfo<Fact>& info) {
+  return TestName(info.param.name);
+}
+
+}  // namespace tamsel::assets::testing
