@@ -48,76 +48,69 @@ std::optional<RedRun> RedRunOf(const QImage& image, int column,
   return run;
 }
 
-struct Sample {
+// The rows that the line covers at the sample columns, chart by chart; none
+// where the column is empty.
+struct ChartSamples {
   PictureId chart;
-  int column;
-  std::optional<RedRun> rows;  // none: the column is empty
+  std::vector<std::optional<RedRun>> rows;
 };
 
-std::string SampleName(const ::testing::TestParamInfo<Sample>& info) {
-  return std::string(PictureName(info.param.chart)) + "_column_" +
-         std::to_string(info.param.column);
+const std::vector<int> kSampleColumns{106, 110, 115, 120, 125,
+                                      130, 140, 150, 160};
+
+const std::vector<ChartSamples> kSamples{
+    {PictureId::ChartZero,
+     {RedRun{150, 158}, RedRun{138, 143}, RedRun{126, 130}, RedRun{118, 120},
+      RedRun{111, 113}, RedRun{107, 109}, RedRun{101, 102}, RedRun{100, 101},
+      RedRun{100, 101}}},
+    {PictureId::ChartForward1,
+     {RedRun{134, 138}, RedRun{124, 127}, RedRun{114, 116}, RedRun{108, 110},
+      RedRun{104, 106}, RedRun{102, 103}, RedRun{100, 101}, RedRun{100, 101},
+      RedRun{100, 101}}},
+    {PictureId::ChartForward2,
+     {RedRun{119, 121}, RedRun{112, 114}, RedRun{106, 108}, RedRun{103, 105},
+      RedRun{101, 103}, RedRun{101, 102}, RedRun{100, 101}, RedRun{100, 101},
+      RedRun{100, 101}}},
+    {PictureId::ChartForward34,
+     {RedRun{104, 106}, RedRun{102, 103}, RedRun{101, 102}, RedRun{101, 102},
+      RedRun{100, 101}, RedRun{100, 101}, RedRun{100, 101}, RedRun{100, 101},
+      RedRun{100, 101}}},
+    {PictureId::ChartReverse1to10,
+     {RedRun{171, 175}, RedRun{159, 164}, RedRun{145, 149}, RedRun{134, 137},
+      RedRun{124, 127}, RedRun{118, 120}, RedRun{108, 110}, RedRun{103, 104},
+      RedRun{101, 102}}},
+    {PictureId::ChartReverse11to20,
+     {std::nullopt, RedRun{173, 180}, RedRun{157, 162}, RedRun{144, 147},
+      RedRun{133, 136}, RedRun{125, 127}, RedRun{113, 115}, RedRun{105, 107},
+      RedRun{101, 103}}},
+};
+
+std::string SamplesName(const ::testing::TestParamInfo<ChartSamples>& info) {
+  return PictureName(info.param.chart);
 }
 
-// The rows that the line covers at the sample columns, chart by chart.
-std::vector<Sample> Samples() {
-  struct ChartRows {
-    PictureId chart;
-    std::vector<std::optional<RedRun>> rows;
-  };
-  const std::vector<int> columns{106, 110, 115, 120, 125, 130, 140, 150, 160};
-  const std::vector<ChartRows> table{
-      {PictureId::ChartZero,
-       {RedRun{150, 158}, RedRun{138, 143}, RedRun{126, 130}, RedRun{118, 120},
-        RedRun{111, 113}, RedRun{107, 109}, RedRun{101, 102}, RedRun{100, 101},
-        RedRun{100, 101}}},
-      {PictureId::ChartForward1,
-       {RedRun{134, 138}, RedRun{124, 127}, RedRun{114, 116}, RedRun{108, 110},
-        RedRun{104, 106}, RedRun{102, 103}, RedRun{100, 101}, RedRun{100, 101},
-        RedRun{100, 101}}},
-      {PictureId::ChartForward2,
-       {RedRun{119, 121}, RedRun{112, 114}, RedRun{106, 108}, RedRun{103, 105},
-        RedRun{101, 103}, RedRun{101, 102}, RedRun{100, 101}, RedRun{100, 101},
-        RedRun{100, 101}}},
-      {PictureId::ChartForward34,
-       {RedRun{104, 106}, RedRun{102, 103}, RedRun{101, 102}, RedRun{101, 102},
-        RedRun{100, 101}, RedRun{100, 101}, RedRun{100, 101}, RedRun{100, 101},
-        RedRun{100, 101}}},
-      {PictureId::ChartReverse1to10,
-       {RedRun{171, 175}, RedRun{159, 164}, RedRun{145, 149}, RedRun{134, 137},
-        RedRun{124, 127}, RedRun{118, 120}, RedRun{108, 110}, RedRun{103, 104},
-        RedRun{101, 102}}},
-      {PictureId::ChartReverse11to20,
-       {std::nullopt, RedRun{173, 180}, RedRun{157, 162}, RedRun{144, 147},
-        RedRun{133, 136}, RedRun{125, 127}, RedRun{113, 115}, RedRun{105, 107},
-        RedRun{101, 103}}},
-  };
-  std::vector<Sample> samples;
-  for (const ChartRows& chart : table) {
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      samples.push_back({chart.chart, columns[i], chart.rows[i]});
+class CurveSampleTest : public ::testing::TestWithParam<ChartSamples> {};
+
+TEST_P(CurveSampleTest, CoversExactlyTheRowsAtEachSampleColumn) {
+  const ChartSamples& samples = GetParam();
+  ASSERT_EQ(samples.rows.size(), kSampleColumns.size());
+  for (std::size_t i = 0; i < kSampleColumns.size(); ++i) {
+    SCOPED_TRACE("column " + std::to_string(kSampleColumns[i]));
+    const std::optional<RedRun>& expected = samples.rows[i];
+    std::string problem;
+    const std::optional<RedRun> found =
+        RedRunOf(Picture(samples.chart), kSampleColumns[i], &problem);
+    EXPECT_EQ(problem, "");
+    ASSERT_EQ(found.has_value(), expected.has_value());
+    if (found) {
+      EXPECT_EQ(found->top, expected->top);
+      EXPECT_EQ(found->bottom, expected->bottom);
     }
-  }
-  return samples;
-}
-
-class CurveSampleTest : public ::testing::TestWithParam<Sample> {};
-
-TEST_P(CurveSampleTest, CoversExactlyTheRows) {
-  const Sample& sample = GetParam();
-  std::string problem;
-  const std::optional<RedRun> found =
-      RedRunOf(Picture(sample.chart), sample.column, &problem);
-  EXPECT_EQ(problem, "");
-  ASSERT_EQ(found.has_value(), sample.rows.has_value());
-  if (found) {
-    EXPECT_EQ(found->top, sample.rows->top);
-    EXPECT_EQ(found->bottom, sample.rows->bottom);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(ContactCharts, CurveSampleTest,
-                         ::testing::ValuesIn(Samples()), SampleName);
+                         ::testing::ValuesIn(kSamples), SamplesName);
 
 struct Layer {
   PictureId chart;

@@ -20,122 +20,124 @@ std::vector<PictureId> AllCharts() {
 }
 
 // Tick marks below the x axis, and white between them on the same rows.
-void AddXTicks(std::vector<BoxFact>& facts, PictureId chart,
-               const std::vector<int>& long_ticks,
-               const std::vector<int>& short_ticks, int right) {
-  const std::string prefix = std::string(PictureName(chart)) + " ";
+std::vector<BoxFact> XTickFacts(const std::vector<int>& long_ticks,
+                                const std::vector<int>& short_ticks,
+                                int right) {
+  std::vector<BoxFact> facts;
   std::vector<bool> tick(static_cast<std::size_t>(right + 2), false);
   for (int column : long_ticks) {
     tick[column] = true;
-    facts.push_back({prefix + "long tick at " + std::to_string(column), chart,
-                     Column(column, 191, 193), kBlack});
-    facts.push_back({prefix + "below long tick at " + std::to_string(column),
-                     chart, Pixel(column, 194), kWhite});
+    const std::string at = " at " + std::to_string(column);
+    facts.push_back({"long tick" + at, Column(column, 191, 193), kBlack});
+    facts.push_back({"below long tick" + at, Pixel(column, 194), kWhite});
   }
   for (int column : short_ticks) {
     tick[column] = true;
-    facts.push_back({prefix + "short tick at " + std::to_string(column),
-                     chart, Pixel(column, 191), kBlack});
-    facts.push_back({prefix + "below short tick at " + std::to_string(column),
-                     chart, Column(column, 192, 194), kWhite});
+    const std::string at = " at " + std::to_string(column);
+    facts.push_back({"short tick" + at, Pixel(column, 191), kBlack});
+    facts.push_back({"below short tick" + at, Column(column, 192, 194),
+                     kWhite});
   }
   for (int column = 44; column <= right + 1; ++column) {
     if (!tick[column]) {
-      facts.push_back({prefix + "no tick at " + std::to_string(column), chart,
+      facts.push_back({"no tick at " + std::to_string(column),
                        Column(column, 191, 193), kWhite});
     }
   }
+  return facts;
 }
 
 // Shared by all seven: the left edge, the y ticks and the metal's level.
-void AddLeftSide(std::vector<BoxFact>& facts, PictureId chart) {
-  const std::string prefix = std::string(PictureName(chart)) + " ";
-  facts.push_back({prefix + "left edge", chart, Column(45, 23, 190), kBlack});
+std::vector<BoxFact> LeftSideFacts() {
+  std::vector<BoxFact> facts{{"left edge", Column(45, 23, 190), kBlack}};
   int previous = 23;
   for (int row : {42, 82, 122, 162}) {
-    facts.push_back({prefix + "y tick at " + std::to_string(row), chart,
-                     Row(row, 43, 44), kBlack});
-    facts.push_back({prefix + "no tick above " + std::to_string(row), chart,
+    const std::string at = " at " + std::to_string(row);
+    facts.push_back({"y tick" + at, Row(row, 43, 44), kBlack});
+    facts.push_back({"no tick above the one" + at,
                      {43, previous + 1, 44, row - 1}, kWhite});
     previous = row;
   }
-  facts.push_back({prefix + "no tick below 162", chart, {43, 163, 44, 194},
-                   kWhite});
-  facts.push_back({prefix + "metal level", chart, {46, 38, 104, 39}, kRed});
-  facts.push_back({prefix + "metal level at the junction", chart,
-                   Pixel(105, 38), kRed});
-  facts.push_back({prefix + "above the metal level", chart, Row(37, 46, 105),
-                   kWhite});
-  facts.push_back({prefix + "below the metal level", chart, Row(40, 46, 103),
-                   kWhite});
+  facts.push_back({"no tick below 162", {43, 163, 44, 194}, kWhite});
+  facts.push_back({"metal level", {46, 38, 104, 39}, kRed});
+  facts.push_back({"metal level at the junction", Pixel(105, 38), kRed});
+  facts.push_back({"above the metal level", Row(37, 46, 105), kWhite});
+  facts.push_back({"below the metal level", Row(40, 46, 103), kWhite});
+  return facts;
 }
 
 // One pixel every third row, from row 24 to 189, drawn over the curve.
-void AddDottedLine(std::vector<BoxFact>& facts, PictureId chart, int column) {
-  const std::string prefix = std::string(PictureName(chart)) + " ";
-  for (int row = 24; row <= 189; row += 3) {
-    facts.push_back({prefix + "dot " + std::to_string(column) + " " +
-                         std::to_string(row),
-                     chart, Pixel(column, row), kBlack});
-  }
-}
-
-std::vector<BoxFact> ContactFrameFacts() {
+std::vector<BoxFact> DotFacts(int column) {
   std::vector<BoxFact> facts;
-  for (PictureId chart : kContactCharts) {
-    const std::string prefix = std::string(PictureName(chart)) + " ";
-    facts.push_back({prefix + "top edge", chart, Row(23, 45, 285), kBlack});
-    facts.push_back({prefix + "bottom edge", chart, Row(190, 45, 285),
-                     kBlack});
-    facts.push_back({prefix + "right edge", chart, Column(285, 23, 190),
-                     kBlack});
-    facts.push_back({prefix + "right of the frame", chart, {286, 0, 302, 195},
-                     kWhite});
-    facts.push_back({prefix + "above the frame", chart, Row(22, 40, 290),
-                     kWhite});
-    AddLeftSide(facts, chart);
-    AddXTicks(facts, chart, {45, 105, 165, 225, 285}, {75, 135, 195, 255},
-              285);
-    AddDottedLine(facts, chart, 105);
+  for (int row = 24; row <= 189; row += 3) {
+    facts.push_back({"dot " + std::to_string(column) + " " +
+                         std::to_string(row),
+                     Pixel(column, row), kBlack});
   }
   return facts;
 }
 
-INSTANTIATE_TEST_SUITE_P(ContactChartFrames, BoxFactTest,
-                         ::testing::ValuesIn(ContactFrameFacts()),
-                         FactName<BoxFact>);
-
-std::vector<BoxFact> ApartFrameFacts() {
-  const PictureId chart = PictureId::ChartApart;
-  std::vector<BoxFact> facts{
-      {"top edge metal part", chart, Row(23, 45, 105), kBlack},
-      {"top edge semiconductor part", chart, Row(23, 110, 289), kBlack},
-      {"gap in the top edge", chart, Row(23, 106, 109), kWhite},
-      {"bottom edge metal part", chart, Row(190, 45, 105), kBlack},
-      {"bottom edge semiconductor part", chart, Row(190, 110, 289), kBlack},
-      {"gap in the bottom edge", chart, Row(190, 106, 109), kWhite},
-      {"right edge", chart, Column(289, 23, 190), kBlack},
-      {"no right edge at 285", chart, Column(285, 24, 99), kWhite},
-      {"right of the frame", chart, {290, 0, 302, 195}, kWhite},
-      {"semiconductor level", chart, {111, 100, 288, 101}, kRed},
-      {"semiconductor level at its surface", chart, Column(110, 100, 101),
-       kRed},
-      {"above the semiconductor level", chart, Row(99, 111, 288), kWhite},
-      {"below the semiconductor level", chart, Row(102, 111, 288), kWhite},
-      {"nothing between the materials", chart, {106, 24, 109, 189}, kWhite},
-      {"no drop at the metal's surface", chart, Column(104, 40, 189), kWhite},
-  };
-  AddLeftSide(facts, chart);
-  AddXTicks(facts, chart, {45, 105, 110, 169, 229, 289}, {75, 139, 199, 259},
-            289);
-  AddDottedLine(facts, chart, 105);
-  AddDottedLine(facts, chart, 110);
-  return facts;
+std::vector<BoxFacts> ContactFrameFacts() {
+  std::vector<BoxFacts> groups;
+  for (PictureId chart : kContactCharts) {
+    const std::string name = PictureName(chart);
+    std::vector<BoxFact> frame{
+        {"top edge", Row(23, 45, 285), kBlack},
+        {"bottom edge", Row(190, 45, 285), kBlack},
+        {"right edge", Column(285, 23, 190), kBlack},
+        {"right of the frame", {286, 0, 302, 195}, kWhite},
+        {"above the frame", Row(22, 40, 290), kWhite},
+    };
+    const std::vector<BoxFact> left = LeftSideFacts();
+    frame.insert(frame.end(), left.begin(), left.end());
+    groups.push_back({name + " frame", chart, frame});
+    groups.push_back({name + " x ticks", chart,
+                      XTickFacts({45, 105, 165, 225, 285},
+                                 {75, 135, 195, 255}, 285)});
+    groups.push_back({name + " dotted line", chart, DotFacts(105)});
+  }
+  return groups;
 }
 
-INSTANTIATE_TEST_SUITE_P(ApartChartFrame, BoxFactTest,
+INSTANTIATE_TEST_SUITE_P(ContactCharts, BoxFactsTest,
+                         ::testing::ValuesIn(ContactFrameFacts()),
+                         FactsName<BoxFacts>);
+
+std::vector<BoxFacts> ApartFrameFacts() {
+  const PictureId chart = PictureId::ChartApart;
+  std::vector<BoxFact> frame{
+      {"top edge metal part", Row(23, 45, 105), kBlack},
+      {"top edge semiconductor part", Row(23, 110, 289), kBlack},
+      {"gap in the top edge", Row(23, 106, 109), kWhite},
+      {"bottom edge metal part", Row(190, 45, 105), kBlack},
+      {"bottom edge semiconductor part", Row(190, 110, 289), kBlack},
+      {"gap in the bottom edge", Row(190, 106, 109), kWhite},
+      {"right edge", Column(289, 23, 190), kBlack},
+      {"no right edge at 285", Column(285, 24, 99), kWhite},
+      {"right of the frame", {290, 0, 302, 195}, kWhite},
+      {"semiconductor level", {111, 100, 288, 101}, kRed},
+      {"semiconductor level at its surface", Column(110, 100, 101), kRed},
+      {"above the semiconductor level", Row(99, 111, 288), kWhite},
+      {"below the semiconductor level", Row(102, 111, 288), kWhite},
+      {"nothing between the materials", {106, 24, 109, 189}, kWhite},
+      {"no drop at the metal's surface", Column(104, 40, 189), kWhite},
+  };
+  const std::vector<BoxFact> left = LeftSideFacts();
+  frame.insert(frame.end(), left.begin(), left.end());
+  std::vector<BoxFact> dots = DotFacts(105);
+  const std::vector<BoxFact> more_dots = DotFacts(110);
+  dots.insert(dots.end(), more_dots.begin(), more_dots.end());
+  return {
+      {"ChartApart frame", chart, frame},
+      {"ChartApart x ticks", chart,
+       XTickFacts({45, 105, 110, 169, 229, 289}, {75, 139, 199, 259}, 289)},
+      {"ChartApart dotted lines", chart, dots},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(ApartChart, BoxFactsTest,
                          ::testing::ValuesIn(ApartFrameFacts()),
-                         FactName<BoxFact>);
+                         FactsName<BoxFacts>);
 
 // The dotted lines have nothing black between their dots.
 TEST(ChartDottedLines, AreBlackOnlyEveryThirdRow) {
@@ -204,12 +206,13 @@ TEST(ChartOutside, HasNoRed) {
 
 // The texts shared by all seven charts, and those whose place depends on the
 // frame. Each region holds its text and nothing else.
-std::vector<TextFact> ChartTextFacts() {
-  std::vector<TextFact> facts;
+std::vector<TextFacts> ChartTextFacts() {
+  std::vector<TextFacts> groups;
   for (PictureId chart : AllCharts()) {
-    const std::string prefix = std::string(PictureName(chart)) + " ";
-    const auto add = [&](const std::string& name, Box box, Box region) {
-      facts.push_back({prefix + name, chart, box, region});
+    TextFacts& facts = groups.emplace_back(
+        TextFacts{std::string(PictureName(chart)) + " texts", chart, {}});
+    const auto add = [&facts](const std::string& name, Box box, Box region) {
+      facts.texts.push_back({name, box, region});
     };
     const auto add_near = [&](const std::string& name, Box box) {
       add(name, box, Grow(box, 2));
@@ -252,12 +255,12 @@ std::vector<TextFact> ChartTextFacts() {
     add("curve label e", {195 + shift, 93, 199 + shift, 96},
         {192 + shift, 93, 202 + shift, 98});
   }
-  return facts;
+  return groups;
 }
 
-INSTANTIATE_TEST_SUITE_P(Charts, TextFactTest,
+INSTANTIATE_TEST_SUITE_P(Charts, TextFactsTest,
                          ::testing::ValuesIn(ChartTextFacts()),
-                         FactName<TextFact>);
+                         FactsName<TextFacts>);
 
 // The curve label is red and never smoothed; the black texts may be.
 TEST(ChartCurveLabel, IsPureRed) {

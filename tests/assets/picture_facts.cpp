@@ -1,6 +1,5 @@
 #include "picture_facts.h"
 
-#include <array>
 #include <cctype>
 #include <map>
 #include <sstream>
@@ -117,33 +116,37 @@ std::string TestName(const std::string& description) {
   return name;
 }
 
-TEST_P(BoxFactTest, EveryPixelHasTheColour) {
-  const BoxFact& fact = GetParam();
-  const QImage& image = Picture(fact.picture);
-  EXPECT_EQ(FirstMismatch(image, fact.box, fact.colour), "")
-      << PictureName(fact.picture) << ": " << fact.name << ", expected ("
-      << fact.colour.red() << ", " << fact.colour.green() << ", "
-      << fact.colour.blue() << ")";
+TEST_P(BoxFactsTest, EveryPixelHasItsColour) {
+  const BoxFacts& facts = GetParam();
+  const QImage& image = Picture(facts.picture);
+  for (const BoxFact& fact : facts.facts) {
+    SCOPED_TRACE(fact.name);
+    EXPECT_EQ(FirstMismatch(image, fact.box, fact.colour), "")
+        << "expected (" << fact.colour.red() << ", " << fact.colour.green()
+        << ", " << fact.colour.blue() << ")";
+  }
 }
 
 // Texts are set in a font of our own choosing, so their ink may differ from
 // the described box by a pixel on any side, but no more.
-TEST_P(TextFactTest, InkFillsItsBox) {
-  const TextFact& fact = GetParam();
-  const QRect ink = InkBounds(Picture(fact.picture), fact.region);
-  ASSERT_FALSE(ink.isEmpty()) << "no ink for " << fact.name;
-  SCOPED_TRACE("ink found in columns " + std::to_string(ink.left()) + "-" +
-               std::to_string(ink.right()) + ", rows " +
-               std::to_string(ink.top()) + "-" + std::to_string(ink.bottom()));
-  const std::array<std::pair<const char*, std::pair<int, int>>, 4> sides{{
-      {"left", {ink.left(), fact.box.left}},
-      {"top", {ink.top(), fact.box.top}},
-      {"right", {ink.right(), fact.box.right}},
-      {"bottom", {ink.bottom(), fact.box.bottom}},
-  }};
-  for (const auto& [side, found_expected] : sides) {
-    SCOPED_TRACE(side);
-    EXPECT_NEAR(found_expected.first, found_expected.second, 1);
+TEST_P(TextFactsTest, InkFillsItsBox) {
+  const TextFacts& facts = GetParam();
+  const QImage& image = Picture(facts.picture);
+  for (const TextFact& text : facts.texts) {
+    SCOPED_TRACE(text.name);
+    const QRect ink = InkBounds(image, text.region);
+    if (ink.isEmpty()) {
+      ADD_FAILURE() << "no ink";
+      continue;
+    }
+    SCOPED_TRACE("ink found in columns " + std::to_string(ink.left()) + "-" +
+                 std::to_string(ink.right()) + ", rows " +
+                 std::to_string(ink.top()) + "-" +
+                 std::to_string(ink.bottom()));
+    EXPECT_NEAR(ink.left(), text.box.left, 1) << "left";
+    EXPECT_NEAR(ink.top(), text.box.top, 1) << "top";
+    EXPECT_NEAR(ink.right(), text.box.right, 1) << "right";
+    EXPECT_NEAR(ink.bottom(), text.box.bottom, 1) << "bottom";
   }
 }
 

@@ -2,9 +2,9 @@
 
 // Shared pieces of the pixel tests: a picture cache, boxes and colours, and
 // two table-driven checks used by several test files:
-//  - BoxFact: every pixel of a box has one colour;
-//  - TextFact: the ink of one text, searched for in a region around it, lies
-//    in the text's box give or take a pixel, and nearly fills it.
+//  - BoxFacts: every pixel of each box has the box's colour;
+//  - TextFacts: the ink of each text, searched for in a region around it,
+//    fills the text's box give or take a pixel on every side.
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "assets/pictures.h"
 
@@ -52,26 +53,38 @@ QRect InkBounds(const QImage& image, Box region, const QColor& colour);
 // A test name made of a row's description: letters, digits and underscores.
 std::string TestName(const std::string& description);
 
+// One named box of one colour.
 struct BoxFact {
   std::string name;
-  PictureId picture;
   Box box;
   QColor colour;
 };
 
-class BoxFactTest : public ::testing::TestWithParam<BoxFact> {};
+// The facts about one part of one picture, checked together in one test.
+struct BoxFacts {
+  std::string name;
+  PictureId picture;
+  std::vector<BoxFact> facts;
+};
+
+class BoxFactsTest : public ::testing::TestWithParam<BoxFacts> {};
 
 struct TextFact {
   std::string name;
-  PictureId picture;
   Box box;     // where the text's ink lies
   Box region;  // where to look for it: holds nothing else
 };
 
-class TextFactTest : public ::testing::TestWithParam<TextFact> {};
+struct TextFacts {
+  std::string name;
+  PictureId picture;
+  std::vector<TextFact> texts;
+};
 
-template <typename Fact>
-std::string FactName(const ::testing::TestParamInfo<Fact>& info) {
+class TextFactsTest : public ::testing::TestWithParam<TextFacts> {};
+
+template <typename Facts>
+std::string FactsName(const ::testing::TestParamInfo<Facts>& info) {
   return TestName(info.param.name);
 }
 

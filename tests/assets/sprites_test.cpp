@@ -35,16 +35,15 @@ const std::vector<ElectronRow> kElectronRows{
     {11, {{0, 2}, {9, 11}}, {{3, 8}}, {}},
 };
 
-std::vector<BoxFact> ElectronFacts() {
-  std::vector<BoxFact> facts;
+BoxFacts ElectronFacts() {
+  BoxFacts facts{"Electron rows", PictureId::Electron, {}};
   const auto add = [&facts](int row, const std::vector<Span>& runs,
                             const char* colour_name, const QColor& colour) {
     for (const Span& run : runs) {
-      facts.push_back({"row " + std::to_string(row) + " " + colour_name + " " +
-                           std::to_string(run.left) + "-" +
-                           std::to_string(run.right),
-                       PictureId::Electron, Row(row, run.left, run.right),
-                       colour});
+      facts.facts.push_back({"row " + std::to_string(row) + " " + colour_name +
+                                 " " + std::to_string(run.left) + "-" +
+                                 std::to_string(run.right),
+                             Row(row, run.left, run.right), colour});
     }
   };
   for (const ElectronRow& row : kElectronRows) {
@@ -55,9 +54,6 @@ std::vector<BoxFact> ElectronFacts() {
   return facts;
 }
 
-INSTANTIATE_TEST_SUITE_P(Electron, BoxFactTest,
-                         ::testing::ValuesIn(ElectronFacts()),
-                         FactName<BoxFact>);
 
 // The table above must itself cover each pixel once, or a missing run would
 // leave pixels unchecked.
@@ -78,25 +74,26 @@ TEST(ElectronTable, CoversEveryPixelOnce) {
   }
 }
 
-const std::vector<BoxFact> kIonFacts{
-    {"frame top", PictureId::DonorIon, {0, 0, 11, 1}, kBlack},
-    {"frame bottom", PictureId::DonorIon, {0, 10, 11, 11}, kBlack},
-    {"frame left", PictureId::DonorIon, {0, 2, 1, 9}, kBlack},
-    {"frame right", PictureId::DonorIon, {10, 2, 11, 9}, kBlack},
-    {"plus upright stroke", PictureId::DonorIon, {5, 3, 6, 8}, kBlack},
-    {"plus cross stroke", PictureId::DonorIon, {3, 5, 8, 6}, kBlack},
-    {"white above the plus", PictureId::DonorIon, {2, 2, 9, 2}, kWhite},
-    {"white below the plus", PictureId::DonorIon, {2, 9, 9, 9}, kWhite},
-    {"white left of the plus", PictureId::DonorIon, {2, 3, 2, 8}, kWhite},
-    {"white right of the plus", PictureId::DonorIon, {9, 3, 9, 8}, kWhite},
-    {"white top left quarter", PictureId::DonorIon, {3, 3, 4, 4}, kWhite},
-    {"white top right quarter", PictureId::DonorIon, {7, 3, 8, 4}, kWhite},
-    {"white bottom left quarter", PictureId::DonorIon, {3, 7, 4, 8}, kWhite},
-    {"white bottom right quarter", PictureId::DonorIon, {7, 7, 8, 8}, kWhite},
-};
+const BoxFacts kIonFacts{"DonorIon", PictureId::DonorIon, {
+    {"frame top", {0, 0, 11, 1}, kBlack},
+    {"frame bottom", {0, 10, 11, 11}, kBlack},
+    {"frame left", {0, 2, 1, 9}, kBlack},
+    {"frame right", {10, 2, 11, 9}, kBlack},
+    {"plus upright stroke", {5, 3, 6, 8}, kBlack},
+    {"plus cross stroke", {3, 5, 8, 6}, kBlack},
+    {"white above the plus", {2, 2, 9, 2}, kWhite},
+    {"white below the plus", {2, 9, 9, 9}, kWhite},
+    {"white left of the plus", {2, 3, 2, 8}, kWhite},
+    {"white right of the plus", {9, 3, 9, 8}, kWhite},
+    {"white top left quarter", {3, 3, 4, 4}, kWhite},
+    {"white top right quarter", {7, 3, 8, 4}, kWhite},
+    {"white bottom left quarter", {3, 7, 4, 8}, kWhite},
+    {"white bottom right quarter", {7, 7, 8, 8}, kWhite},
+}};
 
-INSTANTIATE_TEST_SUITE_P(DonorIon, BoxFactTest, ::testing::ValuesIn(kIonFacts),
-                         FactName<BoxFact>);
+INSTANTIATE_TEST_SUITE_P(Sprites, BoxFactsTest,
+                         ::testing::Values(ElectronFacts(), kIonFacts),
+                         FactsName<BoxFacts>);
 
 }  // namespace
 }  // namespace tamsel::assets::testing
