@@ -12,12 +12,27 @@ using tamsel::assets::DrawPicture;
 using tamsel::assets::kPictureCount;
 using tamsel::assets::PictureId;
 
+void DrawAll() {
+  for (int i = 0; i < kPictureCount; ++i) {
+    QImage picture = DrawPicture(static_cast<PictureId>(i));
+    benchmark::DoNotOptimize(picture);
+  }
+}
+
+// Registered first so that it runs first: the one draw the program really
+// does, with the font database and glyph caches still cold.
+void BM_FirstDrawOfAllPictures(benchmark::State& state) {
+  for (auto _ : state) {
+    DrawAll();
+  }
+}
+BENCHMARK(BM_FirstDrawOfAllPictures)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_DrawAllPictures(benchmark::State& state) {
   for (auto _ : state) {
-    for (int i = 0; i < kPictureCount; ++i) {
-      QImage picture = DrawPicture(static_cast<PictureId>(i));
-      benchmark::DoNotOptimize(picture);
-    }
+    DrawAll();
   }
 }
 BENCHMARK(BM_DrawAllPictures)->Unit(benchmark::kMillisecond);
