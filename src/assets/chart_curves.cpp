@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "assets/chart_layout.h"
@@ -51,6 +52,7 @@ const std::vector<DepletedLayer>& DepletedLayers() {
        {{106, 171, 175}, {110, 159, 164}, {115, 145, 149}, {120, 134, 137},
         {125, 124, 127}, {130, 118, 120}, {140, 108, 110}, {150, 103, 104},
         {160, 101, 102}}},
+      // The dip lies below the chart: the drop stops at the frame.
       {PictureId::ChartReverse11to20, kLowestInsideRow, 163,
        {{107, 181, 189}, {108, 181, 189}, {110, 173, 180}, {115, 157, 162},
         {120, 144, 147}, {125, 133, 136}, {130, 125, 127}, {140, 113, 115},
@@ -59,14 +61,14 @@ const std::vector<DepletedLayer>& DepletedLayers() {
   return layers;
 }
 
-const DepletedLayer& DepletedLayerOf(PictureId chart) {
+const DepletedLayer* FindDepletedLayer(PictureId chart) {
   const auto& layers = DepletedLayers();
   const auto found =
       std::find_if(layers.begin(), layers.end(),
                    [chart](const DepletedLayer& layer) {
                      return layer.chart == chart;
                    });
-  return found != layers.end() ? *found : layers.front();
+  return found != layers.end() ? &*found : nullptr;
 }
 
 void DrawMetalLevel(QImage& image) {
@@ -117,12 +119,15 @@ void DrawApartCurve(QImage& image) {
 }
 
 void DrawContactCurve(QImage& image, PictureId chart) {
-  const DepletedLayer& layer = DepletedLayerOf(chart);
+  const DepletedLayer* layer = FindDepletedLayer(chart);
+  if (layer == nullptr) {
+    return;  // not a contact chart: it has no such curve
+  }
   DrawMetalLevel(image);
   FillBox(image, kJunctionColumn - 1, kMetalRow, kJunctionColumn,
-          layer.dip_row, kRed);
-  DrawRise(image, layer);
-  DrawBulkLevel(image, layer.edge_column, kContactFrameRight - 1);
+          layer->dip_row, kRed);
+  DrawRise(image, *layer);
+  DrawBulkLevel(image, layer->edge_column, kContactFrameRight - 1);
 }
 
 }  // namespace tamsel::assets
