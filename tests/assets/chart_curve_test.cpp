@@ -85,6 +85,10 @@ const std::vector<ChartSamples> kSamples{
       RedRun{101, 103}}},
 };
 
+void PrintTo(const ChartSamples& samples, std::ostream* out) {
+  *out << PictureName(samples.chart);
+}
+
 std::string SamplesName(const ::testing::TestParamInfo<ChartSamples>& info) {
   return PictureName(info.param.chart);
 }
@@ -118,6 +122,10 @@ struct Layer {
   int edge_column;  // first column back on the bulk level
   int first_column;  // first column of the rising curve
 };
+
+void PrintTo(const Layer& layer, std::ostream* out) {
+  *out << PictureName(layer.chart);
+}
 
 std::string LayerName(const ::testing::TestParamInfo<Layer>& info) {
   return PictureName(info.param.chart);

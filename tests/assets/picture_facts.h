@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,15 @@ struct TextFacts {
 };
 
 class TextFactsTest : public ::testing::TestWithParam<TextFacts> {};
+
+// gtest prints a parameter with each test's name; a name reads better than
+// the bytes it would print otherwise.
+inline void PrintTo(const BoxFacts& facts, std::ostream* out) {
+  *out << facts.name;
+}
+inline void PrintTo(const TextFacts& facts, std::ostream* out) {
+  *out << facts.name;
+}
 
 template <typename Facts>
 std::string FactsName(const ::testing::TestParamInfo<Facts>& info) {

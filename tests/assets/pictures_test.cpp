@@ -27,6 +27,10 @@ struct PictureFacts {
   unsigned palette;
 };
 
+void PrintTo(const PictureFacts& facts, std::ostream* out) {
+  *out << PictureName(facts.id);
+}
+
 std::string PictureFactsName(
     const ::testing::TestParamInfo<PictureFacts>& info) {
   return PictureName(info.param.id);
