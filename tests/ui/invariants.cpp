@@ -1,0 +1,108 @@
+#include "invariants.h"
+
+#include <map>
+#include <sstream>
+
+#include "model/model.h"
+#include "ui/form.h"
+
+namespace tamsel::ui::testing {
+
+namespace {
+
+// A second model that sees the window's sprites only through their Lefts,
+// to recompute independently where PlaceCarriers must have put them.
+class MirrorHost : public ModelHost {
+ public:
+  explicit MirrorHost(const TForm1& form) : form_(form) {}
+  Sprite& SpriteImage(int number) override {
+    Mirror& mirror = sprites_[number];
+    mirror.left = static_cast<const Image*>(form_.Component(QStringLiteral("Image%1").arg(number)))->Left();
+    return mirror;
+  }
+  std::int32_t PaintBox1Width() const override { return form_.PaintBox1->Width(); }
+  std::int32_t PaintBox1Height() const override { return form_.PaintBox1->Height(); }
+  int TopOf(int number) const { return sprites_.at(number).top; }
+
+ private:
+  struct Mirror : Sprite {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t Left() const override { return left; }
+    void SetLeft(std::int32_t value) override { left = value; }
+    void SetTop(std::int32_t value) override { top = value; }
+  };
+  const TForm1& form_;
+  std::map<int, Mirror> sprites_;
+};
+
+constexpr int kSpriteImages[] = {5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                 21, 22, 23, 24, 25, 26, 27, 28, 31, 40, 41, 42, 43, 44, 45, 46};
+
+}  // namespace
+
+std::vector<std::string> BrokenInvariants(const TForm1& form) {
+  std::vector<std::string> broken;
+  auto require = [&](bool holds, const std::string& rule) {
+    if (!holds) broken.push_back(rule);
+  };
+  const Model& model = form.model;
+  const bool startCaption = form.Button1->Caption() == QStringLiteral("START");
+  const bool stopCaption = form.Button1->Caption() == QStringLiteral("STOP");
+  const int position = form.ScrollBar1->Position();
+
+  const bool apart = startCaption && model.ContactState == 0 && !form.Timer2->Enabled() &&
+                     !form.ScrollBar1->Enabled() && model.BiasStep == 3;
+  const bool forming = stopCaption && model.ContactState == 1 && form.Timer2->Enabled() &&
+                       !form.ScrollBar1->Enabled() && model.BiasStep >= 1 && model.BiasStep <= 3;
+  const bool inContact = stopCaption && model.ContactState == 1 && !form.Timer2->Enabled() &&
+                         form.ScrollBar1->Enabled() && model.BiasStep == position;
+  require(apart || forming || inContact, "the window is in none of the three states");
+
+  int charts = 0;
+  for (int n = 32; n <= 38; ++n) charts += form.Component(QStringLiteral("Image%1").arg(n))->isVisibleTo(&form);
+  require(charts == 1, "not exactly one concentration chart shown");
+  require(!(form.Image3->Visible() && form.Image30->Visible()), "both polarity signs at the metal");
+  require(!(form.Image29->Visible() && form.Image4->Visible()), "both polarity signs at the semiconductor");
+  require(apart || form.Image1->Visible() == form.Image2->Visible(), "one charge sign without the other");
+
+  if (inContact) {
+    require(form.Image69->Visible() == (position < 0), "reversed battery does not match the bias");
+    for (const Image* strip : {form.Image57, form.Image58, form.Image65, form.Image67, form.Image68, form.Image70}) {
+      require(strip->Visible() == (position >= 3), "current strips do not match the bias");
+    }
+    require(form.Timer1->Enabled() == (position >= 3), "Timer1 does not match the bias");
+    if (position >= 3) require(form.Timer1->Interval() == (position == 3 ? 120 : 70), "Timer1's interval");
+    const int chart = position <= -11 ? 38 : position <= -1 ? 37 : position <= 2 ? 33 + position : 36;
+    require(form.Component(QStringLiteral("Image%1").arg(chart))->isVisibleTo(&form), "the chart for the bias is hidden");
+  } else {
+    require(!form.Timer1->Enabled(), "Timer1 runs outside the contact");
+  }
+
+  // Every sprite's height is the placement's for its Left, and every
+  // electron stays over the diagram.
+  MirrorHost host(form);
+  Model mirror(host);
+  mirror.InitModel();
+  mirror.ContactState = model.ContactState;
+  mirror.BiasStep = model.BiasStep;
+  mirror.ComputeBands();
+  mirror.PlaceCarriers();
+  for (int number : kSpriteImages) {
+    const auto* sprite = static_cast<const Image*>(form.Component(QStringLiteral("Image%1").arg(number)));
+    if (sprite->Top() != host.TopOf(number)) {
+      std::ostringstream rule;
+      rule << "Image" << number << " at Left " << sprite->Left() << " has Top " << sprite->Top()
+           << ", the placement gives " << host.TopOf(number);
+      broken.push_back(rule.str());
+    }
+    if (number <= 28) {
+      require(sprite->Left() >= 0 && sprite->Left() + sprite->Width() <= form.Panel2->Width() &&
+                  sprite->Top() + 12 > 0 && sprite->Top() + 12 <= form.Panel2->Height(),
+              "an electron left the diagram");
+    }
+  }
+  return broken;
+}
+
+}  // namespace tamsel::ui::testing
