@@ -36,6 +36,16 @@ TextPiece Label(const QString& text, InkBox box) {
   return {{{text, kLabelSize, false}}, box};
 }
 
+// A number with a decimal comma. The comma is raised a pixel from where the
+// font has it, so that its tail ends one row below the digits: the digits
+// then stand on the same rows as those of the whole numbers.
+TextPiece DecimalLabel(const char* whole, const char* fraction, InkBox box) {
+  return {{{QString::fromLatin1(whole), kLabelSize, false},
+           {QStringLiteral(","), kLabelSize, false, 0.0, 1},
+           {QString::fromLatin1(fraction), kLabelSize, false}},
+          box};
+}
+
 TextPiece XTitle() {
   // The original lettering is wider than Liberation Sans; a little spacing
   // makes up the width.
@@ -50,9 +60,9 @@ FrameLayout ContactLayout() {
           {75, 135, 195, 255},
           {kJunctionColumn},
           {Label(QStringLiteral("0"), {43, 196, 47, 203}),
-           Label(QStringLiteral("0,5"), {98, 196, 111, 203}),
+           DecimalLabel("0", "5", {98, 196, 111, 203}),
            Label(QStringLiteral("1"), {163, 196, 166, 203}),
-           Label(QStringLiteral("1,5"), {219, 196, 232, 203}),
+           DecimalLabel("1", "5", {219, 196, 232, 203}),
            Label(QStringLiteral("2"), {283, 196, 287, 203}), XTitle()},
           0};
 }
@@ -66,9 +76,9 @@ FrameLayout ApartLayout() {
           {75, 139, 199, 259},
           {kJunctionColumn, kApartSurfaceColumn},
           {Label(QStringLiteral("0"), {43, 196, 47, 203}),
-           Label(QStringLiteral("0,5"), {100, 196, 113, 203}),
+           DecimalLabel("0", "5", {100, 196, 113, 203}),
            Label(QStringLiteral("1"), {167, 196, 170, 203}),
-           Label(QStringLiteral("1,5"), {222, 196, 235, 203}),
+           DecimalLabel("1", "5", {222, 196, 235, 203}),
            Label(QStringLiteral("2"), {287, 196, 291, 203}), XTitle()},
           4};
 }
