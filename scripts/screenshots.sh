@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Renders the real window in its main states into docs/screenshots, for the
+# README: apart, forming, in contact at 0 V, -1.0 V and +0.4 V.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target render_window
+QT_QPA_PLATFORM=offscreen ./build/tests/ui/render_window docs/screenshots
+ls docs/screenshots
