@@ -111,7 +111,8 @@ void TForm1::CreateComponents() {
 
   // Tab goes from the button to the scroll bar, and nowhere else.
   setTabOrder(Button1, ScrollBar1);
-  Button1->setAccessibleName(QStringLiteral("START / STOP"));
+  // The button reads out its caption; the scroll bar its name and position.
+  Button1->setAccessibleDescription(QStringLiteral("Spojí nebo rozpojí kov a polovodič"));
   ScrollBar1->setAccessibleName(QStringLiteral("Vnější napětí"));
   ScrollBar1->setAccessibleDescription(QStringLiteral("-2,0 V až +0,4 V po 0,1 V"));
 }

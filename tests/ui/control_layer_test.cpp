@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -218,6 +219,32 @@ TEST_F(ControlLayerTest, TabGoesFromTheButtonToTheScrollBar) {
   form->Button1->setFocus();
   QTest::keyClick(form->Button1, Qt::Key_Tab);
   EXPECT_TRUE(form->ScrollBar1->hasFocus());
+}
+
+TEST_F(ControlLayerTest, ScreenReadersGetTheButtonTheBiasAndTheReadOut) {
+  auto name = [](QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+  };
+  EXPECT_EQ(name(form->Button1), "START");
+  EXPECT_EQ(name(form->ScrollBar1), QStringLiteral("Vnější napětí"));
+  EXPECT_EQ(name(form->Label1), QStringLiteral("Vnější napětí:  0,0V"));
+  form->Button1->click();
+  EXPECT_EQ(name(form->Button1), "STOP");
+  form->Label1->SetCaption(QStringLiteral("Vnější napětí: -0,5 V"));
+  EXPECT_EQ(name(form->Label1), QStringLiteral("Vnější napětí: -0,5 V"));
+}
+
+TEST_F(ControlLayerTest, ResizingTheWindowMovesAndScalesNothing) {
+  std::vector<QRect> before;
+  for (QWidget* component : form->VisualComponents()) before.push_back(component->geometry());
+  for (QSize size : {QSize(1200, 800), QSize(400, 300)}) {
+    form->resize(size);
+    Settle();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ(form->VisualComponents()[i]->geometry(), before[i])
+          << qPrintable(form->VisualComponents()[i]->objectName());
+    }
+  }
 }
 
 TEST(TimerTest, WritingThePresentValueDoesNotRestartThePeriod) {
