@@ -32,7 +32,7 @@ void PaintApart(Canvas& canvas) {
 
 }  // namespace
 
-void TForm1::PaintBox1Paint(QObject*) {
+void TForm1::PaintBox1Paint(const void*) {
   Canvas& canvas = PaintBox1->GetCanvas();
   if (model.ContactState == 0) {
     PaintApart(canvas);

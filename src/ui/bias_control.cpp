@@ -14,7 +14,7 @@ QString ReadOut(int b) {
 
 }  // namespace
 
-void TForm1::ScrollBar1Change(QObject*) {
+void TForm1::ScrollBar1Change(const void*) {
   const int target = ScrollBar1->Position();
   // Some steps belong to single positions: the reversed battery goes away
   // only at 0, and the drifted electrons are gathered only at 0.2 V. A change

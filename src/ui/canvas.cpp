@@ -15,15 +15,32 @@ void Canvas::FillRect(int left, int top, int right, int bottom) {
   painter_->fillRect(left, top, right - left, bottom - top, Brush.Color);
 }
 
+namespace {
+QPen WidePen(const PenSettings& settings) {
+  return QPen(settings.Color, settings.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+}  // namespace
+
 void Canvas::Segment(QPoint from, QPoint to) {
   if (!painter_) return;
   if (Pen.Width <= 1) {
     ThinSegment(from, to);
     return;
   }
-  QPen pen(Pen.Color, Pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  painter_->setPen(pen);
+  painter_->setPen(WidePen(Pen));
   painter_->drawLine(from, to);
+}
+
+// A wide polyline is one stroke with round joins; a thin one is its segments,
+// each without its end point.
+void Canvas::DrawPolyline(const QPolygon& polygon) {
+  if (!painter_) return;
+  if (Pen.Width <= 1) {
+    for (int i = 1; i < polygon.size(); ++i) ThinSegment(polygon.point(i - 1), polygon.point(i));
+    return;
+  }
+  painter_->setPen(WidePen(Pen));
+  painter_->drawPolyline(polygon);
 }
 
 // Bresenham from `from` towards `to`, stopping one pixel short of `to`.

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPolygon>
 
 class QPainter;
 
@@ -33,9 +34,9 @@ class Canvas {
   // Draws through points[0..lastIndex]; leaves the current position alone.
   template <typename PointLike>
   void Polyline(const PointLike* points, int lastIndex) {
-    for (int i = 1; i <= lastIndex; ++i) {
-      Segment({points[i - 1].x, points[i - 1].y}, {points[i].x, points[i].y});
-    }
+    QPolygon polygon(lastIndex + 1);
+    for (int i = 0; i <= lastIndex; ++i) polygon.setPoint(i, points[i].x, points[i].y);
+    DrawPolyline(polygon);
   }
   // Fills from (left, top) up to but not including (right, bottom).
   void FillRect(int left, int top, int right, int bottom);
@@ -46,6 +47,7 @@ class Canvas {
 
  private:
   void Segment(QPoint from, QPoint to);
+  void DrawPolyline(const QPolygon& polygon);
   void ThinSegment(QPoint from, QPoint to);
 
   QPainter* painter_ = nullptr;

@@ -4,7 +4,7 @@
 
 namespace tamsel::ui {
 
-void TForm1::Timer1Timer(QObject*) {
+void TForm1::Timer1Timer(const void*) {
   model.FlowPhase = model.FlowPhase + 1;
   if (model.FlowPhase == 9) model.FlowPhase = 1;
   // Two pixels a tick; the step back from phase 8 to 1 is 14 pixels, which

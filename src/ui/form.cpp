@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <QPainter>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -22,10 +23,7 @@ constexpr QSize kLayoutSize(921, 569);
 
 TForm1::TForm1() {
   setWindowTitle(QStringLiteral("Tamsel"));
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  setPalette(palette);
+  setAttribute(Qt::WA_OpaquePaintEvent);
   move(58, 19);
   resize(kOuterSize);
 
@@ -38,6 +36,8 @@ TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
 }
 
+void TForm1::PaintBackground(QPainter& painter, const QRect& dirty) { painter.fillRect(dirty, Qt::white); }
+
 void TForm1::CreateComponents() {
   for (const ComponentSpec& spec : Layout()) {
     const QString name = QString::fromLatin1(spec.name);
@@ -47,67 +47,83 @@ void TForm1::CreateComponents() {
       timers_.push_back(std::move(timer));
       continue;
     }
-    QWidget* parent = spec.parent == std::string_view("Form1")
-                          ? static_cast<QWidget*>(this)
-                          : findChild<QWidget*>(QString::fromLatin1(spec.parent));
-    const QColor parentColour = parent == this ? QColor(Qt::white)
-                                               : static_cast<Panel*>(parent)->Colour();
+    GraphicContainer* parent = spec.parent == std::string_view("Form1")
+                                   ? static_cast<GraphicContainer*>(this)
+                                   : static_cast<Panel*>(byName_.at(QString::fromLatin1(spec.parent)));
+    const QColor parentColour = parent == this ? QColor(Qt::white) : static_cast<Panel*>(parent)->Colour();
+    const QRect bounds(spec.left, spec.top, spec.width, spec.height);
+    VisualControl* control = nullptr;
     QWidget* widget = nullptr;
     switch (spec.kind) {
-      case Kind::Image:
-        widget = new Image(parent, CachedPicture(*spec.picture, spec.transparent), spec.transparent);
+      case Kind::Image: {
+        auto* image = parent->Add<Image>(name, bounds, CachedPicture(*spec.picture, spec.transparent),
+                                         spec.transparent);
+        image->SetVisible(spec.visible);
+        control = image;
         break;
+      }
       case Kind::PaintBox:
-        widget = new PaintBox(parent);
+        control = parent->Add<PaintBox>(name, bounds);
         break;
-      case Kind::Label:
-        widget = new Label(parent, QString::fromUtf8(spec.caption), LayoutFont(spec.font),
-                           parentColour);
+      case Kind::Label: {
+        // A label keeps the size of its caption in this system's face.
+        auto* label = new Label(parent, QString::fromUtf8(spec.caption), LayoutFont(spec.font), parentColour);
+        label->move(bounds.topLeft());
+        control = label;
+        widget = label;
         break;
+      }
       case Kind::Button: {
         auto* button = new Button(parent, QString::fromUtf8(spec.caption));
         button->setFont(LayoutFont(spec.font));
+        button->setGeometry(bounds);
+        control = button;
         widget = button;
         break;
       }
-      case Kind::ScrollBar:
-        widget = new ScrollBar(parent, -20, 4, 0);
-        widget->setEnabled(spec.enabled);
+      case Kind::ScrollBar: {
+        auto* bar = new ScrollBar(parent, -20, 4, 0);
+        bar->setEnabled(spec.enabled);
+        bar->setGeometry(bounds);
+        control = bar;
+        widget = bar;
         break;
-      case Kind::Panel:
-        widget = new Panel(parent, QColor::fromRgb(spec.colour), spec.bevelWidth);
+      }
+      case Kind::Panel: {
+        auto* panel = new Panel(parent, QColor::fromRgb(spec.colour), spec.bevelWidth);
+        panel->setGeometry(bounds);
+        control = panel;
+        widget = panel;
         break;
+      }
       case Kind::Timer:
         break;
     }
-    widget->setObjectName(name);
-    // A label keeps the size of its caption in this system's face.
-    if (spec.kind == Kind::Label) {
-      widget->move(spec.left, spec.top);
-    } else {
-      widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    if (widget) {
+      widget->setObjectName(name);
+      widget->setVisible(spec.visible);
     }
-    widget->setVisible(spec.visible);
-    visual_.push_back(widget);
+    byName_[name] = control;
+    visual_.push_back(control);
   }
 
-#define TAMSEL_BIND_IMAGE(name) \
-  name = findChild<Image*>(QStringLiteral(#name)); \
+#define TAMSEL_BIND_IMAGE(name)                               \
+  name = static_cast<Image*>(byName_.at(QStringLiteral(#name))); \
   imagesByNumber_[QStringLiteral(#name).mid(5).toUInt()] = name;
   TAMSEL_IMAGES(TAMSEL_BIND_IMAGE)
 #undef TAMSEL_BIND_IMAGE
-  Panel1 = findChild<Panel*>(QStringLiteral("Panel1"));
-  Panel2 = findChild<Panel*>(QStringLiteral("Panel2"));
-  Panel3 = findChild<Panel*>(QStringLiteral("Panel3"));
-  PaintBox1 = findChild<PaintBox*>(QStringLiteral("PaintBox1"));
-  PaintBox2 = findChild<PaintBox*>(QStringLiteral("PaintBox2"));
-  Label1 = findChild<Label*>(QStringLiteral("Label1"));
-  Label2 = findChild<Label*>(QStringLiteral("Label2"));
-  Label3 = findChild<Label*>(QStringLiteral("Label3"));
-  Label4 = findChild<Label*>(QStringLiteral("Label4"));
-  Label5 = findChild<Label*>(QStringLiteral("Label5"));
-  Button1 = findChild<Button*>(QStringLiteral("Button1"));
-  ScrollBar1 = findChild<ScrollBar*>(QStringLiteral("ScrollBar1"));
+  Panel1 = static_cast<Panel*>(byName_.at(QStringLiteral("Panel1")));
+  Panel2 = static_cast<Panel*>(byName_.at(QStringLiteral("Panel2")));
+  Panel3 = static_cast<Panel*>(byName_.at(QStringLiteral("Panel3")));
+  PaintBox1 = static_cast<PaintBox*>(byName_.at(QStringLiteral("PaintBox1")));
+  PaintBox2 = static_cast<PaintBox*>(byName_.at(QStringLiteral("PaintBox2")));
+  Label1 = static_cast<Label*>(byName_.at(QStringLiteral("Label1")));
+  Label2 = static_cast<Label*>(byName_.at(QStringLiteral("Label2")));
+  Label3 = static_cast<Label*>(byName_.at(QStringLiteral("Label3")));
+  Label4 = static_cast<Label*>(byName_.at(QStringLiteral("Label4")));
+  Label5 = static_cast<Label*>(byName_.at(QStringLiteral("Label5")));
+  Button1 = static_cast<Button*>(byName_.at(QStringLiteral("Button1")));
+  ScrollBar1 = static_cast<ScrollBar*>(byName_.at(QStringLiteral("ScrollBar1")));
 
   // Tab goes from the button to the scroll bar, and nowhere else.
   setTabOrder(Button1, ScrollBar1);
@@ -129,7 +145,7 @@ void TForm1::WireEvents() {
 // Runs once every component exists, before the window is on screen; the two
 // repaints therefore do nothing of their own, and the first paint comes when
 // the window is shown.
-void TForm1::FormCreate(QObject*) {
+void TForm1::FormCreate(const void*) {
   model.InitModel();
   PaintBox2->Repaint();
   model.ComputeBands();
@@ -137,7 +153,10 @@ void TForm1::FormCreate(QObject*) {
   PaintBox1->Repaint();
 }
 
-QWidget* TForm1::Component(const QString& name) const { return findChild<QWidget*>(name); }
+VisualControl* TForm1::Component(const QString& name) const {
+  const auto found = byName_.find(name);
+  return found == byName_.end() ? nullptr : found->second;
+}
 
 Sprite& TForm1::SpriteImage(int number) { return *imagesByNumber_.at(static_cast<std::size_t>(number)); }
 

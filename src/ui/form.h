@@ -1,11 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include <QString>
 #include <array>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "model/model.h"
 #include "ui/button.h"
+#include "ui/graphic_control.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/paint_box.h"
@@ -27,7 +30,7 @@ namespace tamsel::ui {
 
 // The one main window: 68 components laid out from the layout table, the
 // handlers, and the model they work on.
-class TForm1 : public QWidget, public ModelHost {
+class TForm1 : public GraphicContainer, public ModelHost {
  public:
   TForm1();
   ~TForm1() override;
@@ -50,20 +53,22 @@ class TForm1 : public QWidget, public ModelHost {
   Timer* Timer1 = nullptr;
   Timer* Timer2 = nullptr;
 
-  // The event handlers; each takes the component that sent the event.
-  void Button1Click(QObject* sender);
-  void ScrollBar1Change(QObject* sender);
-  void FormCreate(QObject* sender);
-  void PaintBox1Paint(QObject* sender);
-  void Timer1Timer(QObject* sender);
-  void Timer2Timer(QObject* sender);
-  void PaintBox2Paint(QObject* sender);
+  // The event handlers; each takes the component that sent the event, which
+  // none of them uses.
+  void Button1Click(const void* sender);
+  void ScrollBar1Change(const void* sender);
+  void FormCreate(const void* sender);
+  void PaintBox1Paint(const void* sender);
+  void Timer1Timer(const void* sender);
+  void Timer2Timer(const void* sender);
+  void PaintBox2Paint(const void* sender);
 
   Model model{*this};
 
-  // Every component by name, for tests and tools that walk the window.
-  QWidget* Component(const QString& name) const;
-  const std::vector<QWidget*>& VisualComponents() const { return visual_; }
+  // Every visible component by name, and all of them in layout order, for
+  // tests and tools that walk the window.
+  VisualControl* Component(const QString& name) const;
+  const std::vector<VisualControl*>& VisualComponents() const { return visual_; }
 
   // ModelHost
   Sprite& SpriteImage(int number) override;
@@ -72,6 +77,7 @@ class TForm1 : public QWidget, public ModelHost {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void PaintBackground(QPainter& painter, const QRect& dirty) override;
 
  private:
   void CreateComponents();
@@ -79,7 +85,8 @@ class TForm1 : public QWidget, public ModelHost {
   void ApplyBias(int b);
 
   std::array<Image*, 71> imagesByNumber_{};
-  std::vector<QWidget*> visual_;
+  std::vector<VisualControl*> visual_;
+  std::map<QString, VisualControl*> byName_;
   std::vector<std::unique_ptr<Timer>> timers_;
   bool framed_ = false;
 };

@@ -9,7 +9,7 @@ const QString kStart = QStringLiteral("START");
 const QString kApartReadOut = QStringLiteral("Vnější napětí:  0,0V");
 }  // namespace
 
-void TForm1::Button1Click(QObject*) {
+void TForm1::Button1Click(const void*) {
   // The caption alone decides: exactly "START" starts, anything else stops.
   if (Button1->Caption() == kStart) {
     Button1->SetCaption(QStringLiteral("STOP"));
@@ -41,7 +41,7 @@ void TForm1::Button1Click(QObject*) {
 // read from where electrons 18 (Image22) and 17 (Image21) stand. Electron 18
 // starts at 502 and moves 10 pixels a tick, so it reaches the metal at 402 on
 // the tenth tick; the layout is never scaled, so the equality holds.
-void TForm1::Timer2Timer(QObject*) {
+void TForm1::Timer2Timer(const void*) {
   Image23->SetLeft(Image23->Left() - 8);
   Image24->SetLeft(Image24->Left() - 9);
   Image25->SetLeft(Image25->Left() - 5);

@@ -1,6 +1,5 @@
 #include "ui/image.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace tamsel::ui {
@@ -18,13 +17,13 @@ QImage WithTransparentColourLeftOut(const QImage& picture) {
   return result;
 }
 
-Image::Image(QWidget* parent, const QImage& picture, bool transparent)
-    : Control<QWidget>(parent), picture_(picture), transparent_(transparent) {}
+Image::Image(GraphicContainer& parent, const QString& name, QRect bounds, const QImage& picture,
+             bool transparent)
+    : GraphicControl(parent, name, bounds), picture_(picture), transparent_(transparent) {}
 
-void Image::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
+void Image::Paint(QPainter& painter, const QRect& dirty) {
   // Only the part of the picture inside the box and the repainted region.
-  const QRect part = event->rect() & QRect(QPoint(0, 0), picture_.size());
+  const QRect part = dirty & QRect(QPoint(0, 0), picture_.size());
   if (!part.isEmpty()) painter.drawImage(part.topLeft(), picture_, part);
 }
 

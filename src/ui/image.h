@@ -3,7 +3,7 @@
 #include <QImage>
 
 #include "model/sprite.h"
-#include "ui/control.h"
+#include "ui/graphic_control.h"
 
 namespace tamsel::ui {
 
@@ -11,19 +11,21 @@ namespace tamsel::ui {
 // size, clipped to its box. With Transparent on, the pixels of the picture's
 // bottom-left colour are left out. Elsewhere the box shows what lies beneath.
 // The model moves the particle sprites through the Sprite interface.
-class Image : public Control<QWidget>, public Sprite {
+class Image : public GraphicControl, public Sprite {
  public:
-  Image(QWidget* parent, const QImage& picture, bool transparent);
+  // `picture` is drawn as it is: a transparent control gets it with its
+  // transparent colour already left out (WithTransparentColourLeftOut).
+  Image(GraphicContainer& parent, const QString& name, QRect bounds, const QImage& picture,
+        bool transparent);
 
   bool Transparent() const { return transparent_; }
   const QImage& Picture() const { return picture_; }
 
-  std::int32_t Left() const override { return x(); }
-  void SetLeft(std::int32_t left) override { Control::SetLeft(left); }
-  void SetTop(std::int32_t top) override { Control::SetTop(top); }
+  std::int32_t Left() const override { return GraphicControl::Left(); }
+  void SetLeft(std::int32_t left) override { GraphicControl::SetLeft(left); }
+  void SetTop(std::int32_t top) override { GraphicControl::SetTop(top); }
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  void Paint(QPainter& painter, const QRect& dirty) override;
 
  private:
   QImage picture_;  // shared with the other controls showing the same picture

@@ -3,7 +3,7 @@
 
 namespace tamsel::ui {
 
-void TForm1::PaintBox2Paint(QObject*) {
+void TForm1::PaintBox2Paint(const void*) {
   Canvas& canvas = PaintBox2->GetCanvas();
   const int p = ScrollBar1->Position();
   const Point point = model.OperatingPoints[p];

@@ -4,9 +4,12 @@
 
 namespace tamsel::ui {
 
-void PaintBox::paintEvent(QPaintEvent*) {
+void PaintBox::Repaint() {
+  if (Visible()) Parent().repaint(Bounds());
+}
+
+void PaintBox::Paint(QPainter& painter, const QRect&) {
   if (!OnPaint) return;
-  QPainter painter(this);
   canvas_.Begin(&painter);
   canvas_.Brush.Color = Qt::white;  // the paint box's colour, from its parent
   OnPaint();

@@ -3,23 +3,23 @@
 #include <functional>
 
 #include "ui/canvas.h"
-#include "ui/control.h"
+#include "ui/graphic_control.h"
 
 namespace tamsel::ui {
 
 // A box that paints only what its handler draws; the rest shows what lies
-// beneath. Repaint paints it at once, inside the caller, beneath first.
-class PaintBox : public Control<QWidget> {
+// beneath. Repaint paints it at once, inside the caller, beneath it first.
+class PaintBox : public GraphicControl {
  public:
-  explicit PaintBox(QWidget* parent) : Control<QWidget>(parent) {}
+  using GraphicControl::GraphicControl;
 
   Canvas& GetCanvas() { return canvas_; }
-  void Repaint() { repaint(); }
+  // Before the window has first been shown this does nothing.
+  void Repaint();
+
+  void Paint(QPainter& painter, const QRect& dirty) override;
 
   std::function<void()> OnPaint;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   Canvas canvas_;

@@ -1,6 +1,5 @@
 #include "ui/panel.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace tamsel::ui {
@@ -11,14 +10,13 @@ const QColor kBevelShadow(160, 160, 160);
 }  // namespace
 
 Panel::Panel(QWidget* parent, QColor colour, int bevelWidth)
-    : Control<QWidget>(parent), colour_(colour), bevelWidth_(bevelWidth) {
+    : Control<GraphicContainer>(parent), colour_(colour), bevelWidth_(bevelWidth) {
   // The panel paints every pixel of its box, so nothing beneath it needs painting.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Panel::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  painter.fillRect(event->rect(), colour_);
+void Panel::PaintBackground(QPainter& painter, const QRect& dirty) {
+  painter.fillRect(dirty, colour_);
   // Light on the top and left, shadow on the bottom and right, one ring per
   // pixel of bevel width.
   for (int i = 0; i < bevelWidth_; ++i) {

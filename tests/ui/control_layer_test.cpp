@@ -51,11 +51,16 @@ TEST_F(ControlLayerTest, RepaintPaintsAtOnceInsideTheCaller) {
   EXPECT_EQ(calls, 1);
 }
 
+// A plain green parent for non-windowed controls.
+class GreenContainer : public GraphicContainer {
+ protected:
+  void PaintBackground(QPainter& painter, const QRect& dirty) override { painter.fillRect(dirty, Qt::green); }
+};
+
 TEST(PaintBoxTest, RepaintBeforeTheWindowIsShownDoesNothing) {
-  QWidget window;
+  GreenContainer window;
   window.resize(50, 50);
-  PaintBox box(&window);
-  box.setGeometry(0, 0, 20, 20);
+  PaintBox& box = *window.Add<PaintBox>(QStringLiteral("box"), QRect(0, 0, 20, 20));
   int calls = 0;
   box.OnPaint = [&] { ++calls; };
   box.Repaint();
@@ -77,15 +82,12 @@ QImage KeyedPicture() {
 TEST(ImageTest, TransparentLeavesOutTheBottomLeftColourOpaqueShowsAll) {
   for (bool transparent : {true, false}) {
     SCOPED_TRACE(transparent);
-    QWidget parent;
+    GreenContainer parent;
     parent.resize(20, 20);
-    QPalette palette;
-    palette.setColor(QPalette::Window, Qt::green);
-    parent.setPalette(palette);
-    parent.setAutoFillBackground(true);
     const QImage picture = KeyedPicture();
-    Image image(&parent, transparent ? WithTransparentColourLeftOut(picture) : picture, transparent);
-    image.setGeometry(2, 2, 6, 3);  // wider than the picture, shorter than it
+    // The box is wider than the picture and shorter than it.
+    parent.Add<Image>(QStringLiteral("image"), QRect(2, 2, 6, 3),
+                      transparent ? WithTransparentColourLeftOut(picture) : picture, transparent);
     const QImage shot = parent.grab().toImage();
     const QRgb beneath = qRgb(0, 255, 0);
     EXPECT_EQ(shot.pixel(3, 2) & 0xffffff, 0x0000ffu) << "a picture pixel";
@@ -236,13 +238,13 @@ TEST_F(ControlLayerTest, ScreenReadersGetTheButtonTheBiasAndTheReadOut) {
 
 TEST_F(ControlLayerTest, ResizingTheWindowMovesAndScalesNothing) {
   std::vector<QRect> before;
-  for (QWidget* component : form->VisualComponents()) before.push_back(component->geometry());
+  for (const VisualControl* component : form->VisualComponents()) before.push_back(component->Bounds());
   for (QSize size : {QSize(1200, 800), QSize(400, 300)}) {
     form->resize(size);
     Settle();
     for (std::size_t i = 0; i < before.size(); ++i) {
-      EXPECT_EQ(form->VisualComponents()[i]->geometry(), before[i])
-          << qPrintable(form->VisualComponents()[i]->objectName());
+      EXPECT_EQ(form->VisualComponents()[i]->Bounds(), before[i])
+          << qPrintable(form->VisualComponents()[i]->Name());
     }
   }
 }

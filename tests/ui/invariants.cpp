@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "../model/fake_host.h"
 #include "model/model.h"
 #include "ui/form.h"
 
@@ -10,13 +11,15 @@ namespace tamsel::ui::testing {
 
 namespace {
 
+using tamsel::testing::FakeSprite;
+
 // A second model that sees the window's sprites only through their Lefts,
 // to recompute independently where PlaceCarriers must have put them.
 class MirrorHost : public ModelHost {
  public:
   explicit MirrorHost(const TForm1& form) : form_(form) {}
   Sprite& SpriteImage(int number) override {
-    Mirror& mirror = sprites_[number];
+    FakeSprite& mirror = sprites_[number];
     mirror.left = static_cast<const Image*>(form_.Component(QStringLiteral("Image%1").arg(number)))->Left();
     return mirror;
   }
@@ -25,15 +28,8 @@ class MirrorHost : public ModelHost {
   int TopOf(int number) const { return sprites_.at(number).top; }
 
  private:
-  struct Mirror : Sprite {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t Left() const override { return left; }
-    void SetLeft(std::int32_t value) override { left = value; }
-    void SetTop(std::int32_t value) override { top = value; }
-  };
   const TForm1& form_;
-  std::map<int, Mirror> sprites_;
+  std::map<int, FakeSprite> sprites_;
 };
 
 constexpr int kSpriteImages[] = {5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
@@ -60,7 +56,7 @@ std::vector<std::string> BrokenInvariants(const TForm1& form) {
   require(apart || forming || inContact, "the window is in none of the three states");
 
   int charts = 0;
-  for (int n = 32; n <= 38; ++n) charts += form.Component(QStringLiteral("Image%1").arg(n))->isVisibleTo(&form);
+  for (int n = 32; n <= 38; ++n) charts += form.Component(QStringLiteral("Image%1").arg(n))->Visible();
   require(charts == 1, "not exactly one concentration chart shown");
   require(!(form.Image3->Visible() && form.Image30->Visible()), "both polarity signs at the metal");
   require(!(form.Image29->Visible() && form.Image4->Visible()), "both polarity signs at the semiconductor");
@@ -74,7 +70,7 @@ std::vector<std::string> BrokenInvariants(const TForm1& form) {
     require(form.Timer1->Enabled() == (position >= 3), "Timer1 does not match the bias");
     if (position >= 3) require(form.Timer1->Interval() == (position == 3 ? 120 : 70), "Timer1's interval");
     const int chart = position <= -11 ? 38 : position <= -1 ? 37 : position <= 2 ? 33 + position : 36;
-    require(form.Component(QStringLiteral("Image%1").arg(chart))->isVisibleTo(&form), "the chart for the bias is hidden");
+    require(form.Component(QStringLiteral("Image%1").arg(chart))->Visible(), "the chart for the bias is hidden");
   } else {
     require(!form.Timer1->Enabled(), "Timer1 runs outside the contact");
   }

@@ -24,8 +24,8 @@ using WindowState = std::map<std::string, std::string>;
 
 WindowState Capture(const TForm1& form) {
   WindowState state;
-  for (const QWidget* component : form.VisualComponents()) {
-    state[component->objectName().toStdString() + " shown"] = component->isHidden() ? "no" : "yes";
+  for (const VisualControl* component : form.VisualComponents()) {
+    state[component->Name().toStdString() + " shown"] = component->Visible() ? "yes" : "no";
   }
   auto place = [&](int number) {
     const auto* sprite = static_cast<const Image*>(form.Component(QStringLiteral("Image%1").arg(number)));

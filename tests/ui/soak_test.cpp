@@ -22,15 +22,16 @@ TEST_F(SoakTest, MillionTicksAndHundredThousandBiasChanges) {
   FormContact();
   WalkTo(4);
   auto run = [&](int ticks, int changes) {
+    // The window paints between ticks, as it does when the timer runs.
     for (int i = 0; i < ticks; ++i) {
       form->Timer1Timer(nullptr);
-      if (i % 1000 == 0) Settle();
+      if (i % 8 == 0) Settle();
     }
     for (int i = 0; i < changes; ++i) {
       // Up and down the whole range by single steps and by jumps.
       const int position = i % 7 == 0 ? (i % 2 ? -20 : 4) : -20 + (i * 5) % 25;
       form->ScrollBar1->SetPosition(position);
-      if (i % 1000 == 0) Settle();
+      if (i % 8 == 0) Settle();
     }
     WalkTo(4);
     Settle();

@@ -31,13 +31,11 @@ TEST_F(StartUpTest, StartVisibility) {
   for (int n : shown) EXPECT_TRUE(ImageNumber(n)->Visible()) << "Image" << n;
   for (int n : hidden) EXPECT_FALSE(ImageNumber(n)->Visible()) << "Image" << n;
   EXPECT_EQ(shown.size() + hidden.size(), 54u);
-  for (QWidget* w : {static_cast<QWidget*>(form->Label1), static_cast<QWidget*>(form->Label2),
-                     static_cast<QWidget*>(form->Label3), static_cast<QWidget*>(form->Label4),
-                     static_cast<QWidget*>(form->Label5), static_cast<QWidget*>(form->Button1),
-                     static_cast<QWidget*>(form->ScrollBar1), static_cast<QWidget*>(form->PaintBox1),
-                     static_cast<QWidget*>(form->PaintBox2)}) {
-    EXPECT_TRUE(w->isVisible()) << qPrintable(w->objectName());
+  for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Button1", "ScrollBar1",
+                           "PaintBox1", "PaintBox2", "Panel1", "Panel2", "Panel3"}) {
+    EXPECT_TRUE(form->Component(QString::fromLatin1(name))->Visible()) << name;
   }
+  EXPECT_EQ(form->VisualComponents().size(), 66u) << "and the two timers make 68";
 }
 
 TEST_F(StartUpTest, SpritesStandAtTheirApartHeights) {

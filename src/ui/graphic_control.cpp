@@ -1,0 +1,47 @@
+#include "ui/graphic_control.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace tamsel::ui {
+
+GraphicControl::GraphicControl(GraphicContainer& parent, const QString& name, QRect bounds)
+    : parent_(parent), name_(name), bounds_(bounds) {}
+
+void GraphicControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  parent_.update(bounds_);
+}
+
+void GraphicControl::MoveTo(QPoint topLeft) {
+  if (topLeft == bounds_.topLeft()) return;
+  const QRect left = bounds_;
+  bounds_.moveTopLeft(topLeft);
+  if (!visible_) return;
+  // A sprite moves a few pixels at a time: one box around where it was and
+  // where it is keeps the window's list of areas to repaint short.
+  if (left.intersects(bounds_)) {
+    parent_.update(left.united(bounds_));
+  } else {
+    parent_.update(left);
+    parent_.update(bounds_);
+  }
+}
+
+void GraphicContainer::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect dirty = event->rect();
+  PaintBackground(painter, dirty);
+  for (const auto& child : graphics_) {
+    const QRect box = child->Bounds();
+    if (!child->Visible() || !event->region().intersects(box)) continue;
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.translate(box.topLeft());
+    child->Paint(painter, dirty.translated(-box.topLeft()) & QRect(QPoint(0, 0), box.size()));
+    painter.restore();
+  }
+}
+
+}  // namespace tamsel::ui
