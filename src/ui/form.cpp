@@ -39,26 +39,26 @@ TForm1::~TForm1() {
 void TForm1::PaintBackground(QPainter& painter, const QRect& dirty) { painter.fillRect(dirty, Qt::white); }
 
 void TForm1::CreateComponents() {
-  for (const ComponentSpec& spec : Layout()) {
-    const QString name = QString::fromLatin1(spec.name);
-    if (spec.kind == Kind::Timer) {
-      auto timer = std::make_unique<Timer>(spec.interval);
+  for (const ComponentSpec& row : Layout()) {
+    const QString name = QString::fromLatin1(row.name);
+    if (row.kind == Kind::Timer) {
+      auto timer = std::make_unique<Timer>(row.interval);
       (name == u"Timer1" ? Timer1 : Timer2) = timer.get();
       timers_.push_back(std::move(timer));
       continue;
     }
-    GraphicContainer* parent = spec.parent == std::string_view("Form1")
+    GraphicContainer* parent = row.parent == std::string_view("Form1")
                                    ? static_cast<GraphicContainer*>(this)
-                                   : static_cast<Panel*>(byName_.at(QString::fromLatin1(spec.parent)));
+                                   : static_cast<Panel*>(byName_.at(QString::fromLatin1(row.parent)));
     const QColor parentColour = parent == this ? QColor(Qt::white) : static_cast<Panel*>(parent)->Colour();
-    const QRect bounds(spec.left, spec.top, spec.width, spec.height);
+    const QRect bounds(row.left, row.top, row.width, row.height);
     VisualControl* control = nullptr;
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
       case Kind::Image: {
-        auto* image = parent->Add<Image>(name, bounds, CachedPicture(*spec.picture, spec.transparent),
-                                         spec.transparent);
-        image->SetVisible(spec.visible);
+        auto* image = parent->Add<Image>(name, bounds, CachedPicture(*row.picture, row.transparent),
+                                         row.transparent);
+        image->SetVisible(row.visible);
         control = image;
         break;
       }
@@ -67,15 +67,15 @@ void TForm1::CreateComponents() {
         break;
       case Kind::Label: {
         // A label keeps the size of its caption in this system's face.
-        auto* label = new Label(parent, QString::fromUtf8(spec.caption), LayoutFont(spec.font), parentColour);
+        auto* label = new Label(parent, QString::fromUtf8(row.caption), LayoutFont(row.font), parentColour);
         label->move(bounds.topLeft());
         control = label;
         widget = label;
         break;
       }
       case Kind::Button: {
-        auto* button = new Button(parent, QString::fromUtf8(spec.caption));
-        button->setFont(LayoutFont(spec.font));
+        auto* button = new Button(parent, QString::fromUtf8(row.caption));
+        button->setFont(LayoutFont(row.font));
         button->setGeometry(bounds);
         control = button;
         widget = button;
@@ -83,14 +83,14 @@ void TForm1::CreateComponents() {
       }
       case Kind::ScrollBar: {
         auto* bar = new ScrollBar(parent, -20, 4, 0);
-        bar->setEnabled(spec.enabled);
+        bar->setEnabled(row.enabled);
         bar->setGeometry(bounds);
         control = bar;
         widget = bar;
         break;
       }
       case Kind::Panel: {
-        auto* panel = new Panel(parent, QColor::fromRgb(spec.colour), spec.bevelWidth);
+        auto* panel = new Panel(parent, QColor::fromRgb(row.colour), row.bevelWidth);
         panel->setGeometry(bounds);
         control = panel;
         widget = panel;
@@ -101,7 +101,7 @@ void TForm1::CreateComponents() {
     }
     if (widget) {
       widget->setObjectName(name);
-      widget->setVisible(spec.visible);
+      widget->setVisible(row.visible);
     }
     byName_[name] = control;
     visual_.push_back(control);
