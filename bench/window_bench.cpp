@@ -80,8 +80,8 @@ void BM_FullRepaint(benchmark::State& state) {
       state, [&](std::int64_t) { window.FullRepaint(); }, [] {});
 }
 
-// Every pair of neighbouring positions; ./bench.sh surveys them briefly and
-// times the dearest at length.
+// Every pair of neighbouring positions; ./bench.sh times them all and
+// reports the slowest.
 void NeighbouringPairs(benchmark::internal::Benchmark* b) {
   for (int from = -20; from < 4; ++from) b->Args({from, from + 1});
 }
