@@ -24,6 +24,30 @@ TEST_F(StartUpTest, WindowIsApartWithTheLayoutsControls) {
   EXPECT_EQ(form->model.Origin, (Point{416, 140}));
 }
 
+TEST_F(StartUpTest, WindowStandsWhereTheLayoutPutsIt) {
+  EXPECT_EQ(form->pos(), QPoint(58, 19));
+  EXPECT_EQ(form->frameGeometry().size(), QSize(930, 613)) << "the outer size, frame included";
+  EXPECT_GE(form->width(), 921);
+  EXPECT_GE(form->height(), 569);
+  const QImage shot = Render();
+  EXPECT_EQ(At(shot, 920, 568), kWhite);
+  EXPECT_EQ(At(shot, 5, 5), kWhite);
+}
+
+TEST_F(StartUpTest, ControlPanelHasARaisedBevelThreePixelsWide) {
+  const QImage shot = Render();
+  // Panel1 spans the window's x -3..181 and y 240..376.
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(At(shot, 100, 240 + i), kWhite) << "light along the top";
+    EXPECT_EQ(At(shot, 100, 376 - i), 0xa0a0a0u) << "shadow along the bottom";
+    EXPECT_EQ(At(shot, 181 - i, 300), 0xa0a0a0u) << "shadow along the right";
+  }
+  EXPECT_EQ(At(shot, 100, 243), kSkyBlue);
+  EXPECT_EQ(At(shot, 178, 300), kSkyBlue);
+  EXPECT_EQ(At(shot, 182, 300), kWhite) << "the diagram's white beside the panel";
+}
+
 TEST_F(StartUpTest, StartVisibility) {
   const std::vector<int> shown = {39, 32, 56, 5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
                                   19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 46, 31, 40, 41, 42, 43, 44, 45};
