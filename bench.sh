@@ -158,6 +158,7 @@ ratio=$(awk -v a="$startup_us" -v b="$minimal_us" 'BEGIN { printf "%.2f", a / b 
     "$(awk -v k="$hwm_kb" 'BEGIN { printf "%.1f", k / 1024 }') MB" "—" "—"
   row "7. private dirty memory after start-up (minimal window: $(awk -v k="$minimal_dirty_kb" 'BEGIN { printf "%.1f", k / 1024 }') MB)" \
     "$(awk -v k="$dirty_kb" 'BEGIN { printf "%.1f", k / 1024 }') MB" "< 15 MB" "$(met "$dirty_kb" '<' $((15 * 1024)))"
-  row "drawing all 18 pictures at start-up, first (cold) / again (warm)" \
+  row "drawing all 18 pictures, first (cold, with Qt's font set-up, as at start-up) / again (warm)" \
     "$(printf '%.2f' "$pictures_first_ms") ms / $(printf '%.2f' "$pictures_ms") ms" "< 10 ms, as assets_bench.cpp expects" "$(met "$pictures_first_ms" '<' 10)"
 }
+progress "raw outputs and callgrind profiles in $results (callgrind_annotate --inclusive=yes FILE)"
