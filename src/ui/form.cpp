@@ -6,7 +6,6 @@
 
 #include "ui/fonts.h"
 #include "ui/layout.h"
-#include "ui/picture_cache.h"
 
 namespace tamsel::ui {
 
@@ -56,8 +55,7 @@ void TForm1::CreateComponents() {
     QWidget* widget = nullptr;
     switch (row.kind) {
       case Kind::Image: {
-        auto* image = parent->Add<Image>(name, bounds, CachedPicture(*row.picture, row.transparent),
-                                         row.transparent);
+        auto* image = parent->Add<Image>(name, bounds, *row.picture, row.transparent);
         image->SetVisible(row.visible);
         control = image;
         break;

@@ -11,25 +11,18 @@ GraphicControl::GraphicControl(GraphicContainer& parent, const QString& name, QR
 void GraphicControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
-  parent_.update(bounds_);
+  parent_.Invalidate(bounds_);
 }
 
 void GraphicControl::MoveTo(QPoint topLeft) {
   if (topLeft == bounds_.topLeft()) return;
   const QRect left = bounds_;
   bounds_.moveTopLeft(topLeft);
-  if (!visible_) return;
-  // A sprite moves a few pixels at a time: one box around where it was and
-  // where it is keeps the window's list of areas to repaint short.
-  if (left.intersects(bounds_)) {
-    parent_.update(left.united(bounds_));
-  } else {
-    parent_.update(left);
-    parent_.update(bounds_);
-  }
+  if (visible_) parent_.Invalidate(left.united(bounds_));
 }
 
 void GraphicContainer::paintEvent(QPaintEvent* event) {
+  pending_ = QRect();
   QPainter painter(this);
   const QRect dirty = event->rect();
   PaintBackground(painter, dirty);

@@ -65,12 +65,21 @@ class GraphicContainer : public QWidget {
   }
   const std::vector<std::unique_ptr<GraphicControl>>& Graphics() const { return graphics_; }
 
+  // Asks for a repaint of a box of this container's surface. The boxes asked
+  // for until the next paint are kept as one rectangle around them all, so
+  // that many small moves do not make a long list of areas.
+  void Invalidate(const QRect& box) {
+    pending_ |= box;
+    update(pending_);
+  }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   virtual void PaintBackground(QPainter& painter, const QRect& dirty) = 0;
 
  private:
   std::vector<std::unique_ptr<GraphicControl>> graphics_;
+  QRect pending_;
 };
 
 }  // namespace tamsel::ui

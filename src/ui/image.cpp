@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/picture_cache.h"
+
 namespace tamsel::ui {
 
 QImage WithTransparentColourLeftOut(const QImage& picture) {
@@ -21,10 +23,20 @@ Image::Image(GraphicContainer& parent, const QString& name, QRect bounds, const 
              bool transparent)
     : GraphicControl(parent, name, bounds), picture_(picture), transparent_(transparent) {}
 
+Image::Image(GraphicContainer& parent, const QString& name, QRect bounds, assets::PictureId picture,
+             bool transparent)
+    : GraphicControl(parent, name, bounds), pictureId_(picture), transparent_(transparent) {}
+
+const QImage& Image::Picture() const {
+  if (picture_.isNull() && pictureId_) picture_ = CachedPicture(*pictureId_, transparent_);
+  return picture_;
+}
+
 void Image::Paint(QPainter& painter, const QRect& dirty) {
   // Only the part of the picture inside the box and the repainted region.
-  const QRect part = dirty & QRect(QPoint(0, 0), picture_.size());
-  if (!part.isEmpty()) painter.drawImage(part.topLeft(), picture_, part);
+  const QImage& picture = Picture();
+  const QRect part = dirty & QRect(QPoint(0, 0), picture.size());
+  if (!part.isEmpty()) painter.drawImage(part.topLeft(), picture, part);
 }
 
 }  // namespace tamsel::ui

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
+
+#include "assets/pictures.h"
 
 #include "model/sprite.h"
 #include "ui/graphic_control.h"
@@ -17,9 +20,13 @@ class Image : public GraphicControl, public Sprite {
   // transparent colour already left out (WithTransparentColourLeftOut).
   Image(GraphicContainer& parent, const QString& name, QRect bounds, const QImage& picture,
         bool transparent);
+  // A picture of the catalogue, drawn when it is first needed: the pictures
+  // hidden at start-up cost nothing until they are shown.
+  Image(GraphicContainer& parent, const QString& name, QRect bounds, assets::PictureId picture,
+        bool transparent);
 
   bool Transparent() const { return transparent_; }
-  const QImage& Picture() const { return picture_; }
+  const QImage& Picture() const;
 
   std::int32_t Left() const override { return GraphicControl::Left(); }
   void SetLeft(std::int32_t left) override { GraphicControl::SetLeft(left); }
@@ -28,7 +35,8 @@ class Image : public GraphicControl, public Sprite {
   void Paint(QPainter& painter, const QRect& dirty) override;
 
  private:
-  QImage picture_;  // shared with the other controls showing the same picture
+  mutable QImage picture_;  // shared with the other controls showing the same picture
+  std::optional<assets::PictureId> pictureId_;
   bool transparent_;
 };
 
