@@ -1,0 +1,41 @@
+#include "ui/program.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <cstdio>
+
+#include "ui/app_icon.h"
+#include "ui/display_check.h"
+#include "ui/form.h"
+#include "ui/look.h"
+
+namespace tamsel::ui {
+
+int RunProgram(char* programName, const std::function<void(TForm1&)>& beforeShow) {
+  std::string reason;
+  if (!CanOpenWindow(reason)) {
+    std::fprintf(stderr, "%s\n", reason.c_str());
+    return 1;
+  }
+  // The layout is pixel art measured in whole pixels: on a scaled screen it
+  // is enlarged by a whole factor (125 % and 150 % stay at 1, 175 % and 200 %
+  // give 2), so that every picture pixel stays a sharp square.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  // The program takes no command line: Qt sees the program's name alone.
+  int argc = 1;
+  char* arguments[] = {programName, nullptr};
+  QApplication application(argc, arguments);
+  ApplyLook(application);
+  QIcon icon;
+  for (int size : {24, 48, 96}) icon.addPixmap(QPixmap::fromImage(AppIcon(size)));
+  application.setWindowIcon(icon);
+
+  TForm1 form;
+  Form1 = &form;
+  if (beforeShow) beforeShow(form);
+  form.show();
+  return application.exec();
+}
+
+}  // namespace tamsel::ui

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace tamsel::ui {
+
+class TForm1;
+
+// The whole program: checks for a display, creates the application and the
+// one window, shows it and runs until it closes. `beforeShow`, if given, sees
+// the window once it is created (the benchmarks watch its first paint).
+int RunProgram(char* programName, const std::function<void(TForm1&)>& beforeShow = {});
+
+}  // namespace tamsel::ui
