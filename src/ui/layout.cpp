@@ -1,7 +1,5 @@
 #include "ui/layout.h"
 
-
-
 namespace tamsel::ui {
 
 namespace {
@@ -9,9 +7,9 @@ namespace {
 using P = assets::PictureId;
 
 // Per parent in the order the window was laid out, which is also the stacking
-// order: a later component lies above an earlier one. Within a parent the
-// panels, the button and the scroll bar come after every picture, paint box
-// and label, so they lie above them.
+// order among pictures and paint boxes: a later one lies above an earlier one.
+// Panels, labels, the button and the scroll bar have windows of their own and
+// lie above all the pictures and paint boxes of their parent.
 constexpr ComponentSpec kLayout[] = {
     // The form's own pictures and the marker over the characteristic.
     {.name = "Image39", .kind = Kind::Image, .parent = "Form1", .left = 310, .top = 353, .width = 273, .height = 209, .picture = P::Characteristic},
