@@ -1,25 +1,10 @@
 #include <cmath>
-#include <cstdlib>
 
+#include "model/bending.h"
 #include "model/model.h"
 #include "model/rounding.h"
 
 namespace tamsel {
-
-namespace {
-
-// The band bending at abscissa t (0..30 across the semiconductor), in pixels,
-// positive upwards. Forward bias of 0.4 V uses its own, gentler scale.
-double Bending(double t, std::int32_t biasStep, std::int32_t halfHeight) {
-  if (biasStep < 4) {
-    const std::int32_t n = std::abs(biasStep - 5);
-    const double s = std::sqrt(static_cast<double>(n));
-    return std::atan(t) * (biasStep - 3) * halfHeight * s / n / 8;
-  }
-  return std::atan(t) * (biasStep - 3) * halfHeight / 20;
-}
-
-}  // namespace
 
 void Model::ComputeBands() {
   const std::int32_t width = host_.PaintBox1Width();
@@ -28,12 +13,13 @@ void Model::ComputeBands() {
   HalfHeight = (height - 2) / 2;
   Origin = {width / 2, 140};
 
-  // t accumulates 0.6 in a double on purpose: t15 and t25 lie just below
-  // 9 and 15, which decides where several points round to.
+  // t accumulates 0.6 in a double on purpose: after 25 steps it lies just
+  // below 15 and after 35 just above 21, so points 25 and 35 of each run
+  // round to x 207 and 291, where 0.6 * i would give 208 and 290.
   double t = 0.0;
   for (int i = 0; i < kRunLength; ++i) {
     BandPoints[kProfile + i] = {RoundHalfEven(HalfWidth * t / 30),
-                                RoundHalfEven(Bending(t, BiasStep, HalfHeight))};
+                                RoundHalfEven(Bending(std::atan(t), BiasStep, HalfHeight))};
     t += 0.6;
   }
 
@@ -50,7 +36,7 @@ void Model::ComputeBands() {
   t = 0.0;
   for (int i = 0; i < kRunLength; ++i) {
     BandPoints[kFermiCurve + i] = {RoundHalfEven(HalfWidth * t / 30) + Origin.x,
-                                   Origin.y - RoundHalfEven(std::atan(t) * drop / 1.5)};
+                                   Origin.y - RoundHalfEven(FermiFall(std::atan(t), drop))};
     t += 0.6;
   }
 }

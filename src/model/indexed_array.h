@@ -12,9 +12,6 @@ class IndexedArray {
   static_assert(Lo <= Hi);
 
  public:
-  static constexpr int kLow = Lo;
-  static constexpr int kHigh = Hi;
-
   T& operator[](int i) {
     assert(i >= Lo && i <= Hi);
     return items_[static_cast<std::size_t>(i - Lo)];

@@ -21,13 +21,13 @@ void Model::InitModel() {
   ContactState = 0;
   BiasStep = 3;
 
-  for (int k = 1; k <= 24; ++k) Particles[k] = &host_.SpriteImage(k + 4);
-  for (int k = 25; k <= 32; ++k) {
-    Particles[k] = &host_.SpriteImage(kIonImages[static_cast<std::size_t>(k - 25)]);
+  for (int k = kFirstElectron; k <= kLastElectron; ++k) Particles[k] = &host_.SpriteImage(k + 4);
+  for (int k = kFirstIon; k <= kLastIon; ++k) {
+    Particles[k] = &host_.SpriteImage(kIonImages[static_cast<std::size_t>(k - kFirstIon)]);
   }
 
-  for (int k = 1; k <= 24; ++k) ContactLeft[k] = kContactLefts[static_cast<std::size_t>(k - 1)];
-  for (int k = 1; k <= 24; ++k) HomeLeft[k] = Particles[k]->Left();
+  for (int k = kFirstElectron; k <= kLastElectron; ++k) ContactLeft[k] = kContactLefts[static_cast<std::size_t>(k - 1)];
+  for (int k = kFirstElectron; k <= kLastElectron; ++k) HomeLeft[k] = Particles[k]->Left();
 
   // The later assignments overwrite the earlier ones, as the points of the
   // characteristic were measured: 0 V belongs to the forward branch.

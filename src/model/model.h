@@ -22,6 +22,13 @@ inline constexpr int kRunLength = 51;
 // The conduction edge deep in the semiconductor sets the Fermi level there.
 inline constexpr int kLastConductionPoint = kConductionEdge + kRunLength - 1;
 
+// The particles: electrons 1..24 (Image5..Image28), then the donor ions
+// 25..32.
+inline constexpr int kFirstElectron = 1;
+inline constexpr int kLastElectron = 24;
+inline constexpr int kFirstIon = 25;
+inline constexpr int kLastIon = 32;
+
 // Everything the simulation remembers between two events. The window owns
 // exactly one; the handlers read and write its members directly.
 class Model {
@@ -39,9 +46,9 @@ class Model {
 
   // The tables.
   IndexedArray<Point, 0, 203> BandPoints;
-  IndexedArray<Sprite*, 1, 32> Particles;
-  IndexedArray<std::int32_t, 1, 24> HomeLeft;
-  IndexedArray<std::int32_t, 1, 24> ContactLeft;
+  IndexedArray<Sprite*, kFirstElectron, kLastIon> Particles;
+  IndexedArray<std::int32_t, kFirstElectron, kLastElectron> HomeLeft;
+  IndexedArray<std::int32_t, kFirstElectron, kLastElectron> ContactLeft;
   IndexedArray<Point, -20, 4> OperatingPoints;
 
   void InitModel();
