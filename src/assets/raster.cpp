@@ -1,7 +1,8 @@
 #include "assets/raster.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "common/bresenham.h"
 
 namespace tamsel::assets {
 
@@ -41,27 +42,8 @@ namespace {
 
 void DrawThickSegment(QImage& image, QPoint from, QPoint to,
                       const QColor& colour) {
-  const int dx = std::abs(to.x() - from.x());
-  const int dy = -std::abs(to.y() - from.y());
-  const int step_x = from.x() < to.x() ? 1 : -1;
-  const int step_y = from.y() < to.y() ? 1 : -1;
-  int error = dx + dy;
-  QPoint at = from;
-  while (true) {
-    FillBox(image, at.x(), at.y(), at.x() + 1, at.y() + 1, colour);
-    if (at == to) {
-      return;
-    }
-    const int doubled = 2 * error;
-    if (doubled >= dy) {
-      error += dy;
-      at.rx() += step_x;
-    }
-    if (doubled <= dx) {
-      error += dx;
-      at.ry() += step_y;
-    }
-  }
+  WalkLine(from.x(), from.y(), to.x(), to.y(), LineEnd::Drawn,
+           [&](int x, int y) { FillBox(image, x, y, x + 1, y + 1, colour); });
 }
 
 }  // namespace
