@@ -15,8 +15,8 @@
 #include <cstring>
 #include <sys/resource.h>
 
-#include "ui/form.h"
-#include "ui/look.h"
+#include "window/form.h"
+#include "controls/look.h"
 #include "window_scenario.h"
 
 namespace {
@@ -49,12 +49,12 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
-  tamsel::ui::ApplyLook(application);
+  tamsel::controls::ApplyLook(application);
   tamsel::bench::ShownWindow window;
   window.FormContact();
   window.WalkTo(animating ? 4 : 0);
 
-  tamsel::ui::TForm1& form = window.Form();
+  tamsel::window::TForm1& form = window.Form();
   int ticks = 0;
   const auto tick = form.Timer1->OnTimer;
   form.Timer1->OnTimer = [&] {

@@ -2,12 +2,12 @@
 // both paint boxes have painted for the first time (see first_paint.h).
 // ./bench.sh compares it with startup_minimal.
 #include "first_paint.h"
-#include "ui/form.h"
-#include "ui/program.h"
+#include "window/form.h"
+#include "app/program.h"
 
 int main(int, char** argv) {
   tamsel::bench::FirstPaintWatch watch(2);
-  return tamsel::ui::RunProgram(argv[0], [&watch](tamsel::ui::TForm1& form) {
+  return tamsel::app::RunProgram(argv[0], [&watch](tamsel::window::TForm1& form) {
     // The paint boxes' handlers, each followed by the report of its paint.
     for (auto* box : {form.PaintBox1, form.PaintBox2}) {
       box->OnPaint = [box, paint = box->OnPaint, &watch] {

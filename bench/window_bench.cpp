@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 
-#include "ui/look.h"
+#include "controls/look.h"
 #include "window_scenario.h"
 
 namespace {
@@ -96,7 +96,7 @@ BENCHMARK(BM_FullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  tamsel::ui::ApplyLook(application);
+  tamsel::controls::ApplyLook(application);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/look.h"
+#include "controls/look.h"
 #include "window_scenario.h"
 
 namespace {
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
-  tamsel::ui::ApplyLook(application);
+  tamsel::controls::ApplyLook(application);
   ShownWindow window;
   window.FormContact();
   window.WalkTo(operation.from);

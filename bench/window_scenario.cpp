@@ -2,31 +2,27 @@
 
 #include <QApplication>
 
-#include "ui/form.h"
+#include "scenario.h"
+#include "window/form.h"
 
 namespace tamsel::bench {
 
-ShownWindow::ShownWindow() : form_(std::make_unique<ui::TForm1>()) {
-  ui::Form1 = form_.get();
+ShownWindow::ShownWindow() : form_(std::make_unique<window::TForm1>()) {
   form_->show();
   Settle();
 }
 
 ShownWindow::~ShownWindow() = default;
 
-void ShownWindow::Settle() { QApplication::processEvents(); }
+void ShownWindow::Settle() { scenario::Settle(); }
 
 void ShownWindow::FormContact() {
-  form_->Button1Click(form_->Button1);
-  for (int tick = 0; tick < 10; ++tick) form_->Timer2Timer(nullptr);
+  scenario::FormContact(*form_);
   Settle();
 }
 
 void ShownWindow::WalkTo(int position) {
-  while (form_->ScrollBar1->Position() != position) {
-    const int step = position > form_->ScrollBar1->Position() ? 1 : -1;
-    form_->ScrollBar1->SetPosition(form_->ScrollBar1->Position() + step);
-  }
+  scenario::WalkTo(*form_, position);
   Settle();
 }
 

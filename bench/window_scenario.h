@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace tamsel::ui {
+namespace tamsel::window {
 class TForm1;
 }
 
@@ -18,7 +18,7 @@ class ShownWindow {
   ShownWindow(const ShownWindow&) = delete;
   ShownWindow& operator=(const ShownWindow&) = delete;
 
-  ui::TForm1& Form() { return *form_; }
+  window::TForm1& Form() { return *form_; }
 
   // START, then the ten ticks of the formation.
   void FormContact();
@@ -42,7 +42,7 @@ class ShownWindow {
   void FullRepaint();
 
  private:
-  std::unique_ptr<ui::TForm1> form_;
+  std::unique_ptr<window::TForm1> form_;
 };
 
 }  // namespace tamsel::bench

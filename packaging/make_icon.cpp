@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/app_icon.h"
+#include "app/app_icon.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QGuiApplication application(qtArgc, argv);
-  return tamsel::ui::AppIcon(std::atoi(argv[2])).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+  return tamsel::app::AppIcon(std::atoi(argv[2])).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -1,11 +1,11 @@
-#include "ui/display_check.h"
+#include "app/display_check.h"
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <string_view>
 
-namespace tamsel::ui {
+namespace tamsel::app {
 
 namespace {
 std::string_view Env(const char* name) {
@@ -33,4 +33,4 @@ bool CanOpenWindow(std::string& reason) {
   return ok;
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::app

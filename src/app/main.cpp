@@ -1,3 +1,3 @@
-#include "ui/program.h"
+#include "app/program.h"
 
-int main(int, char** argv) { return tamsel::ui::RunProgram(argv[0]); }
+int main(int, char** argv) { return tamsel::app::RunProgram(argv[0]); }

@@ -1,18 +1,18 @@
-#include "ui/program.h"
+#include "app/program.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
 
-#include "ui/app_icon.h"
-#include "ui/display_check.h"
-#include "ui/form.h"
-#include "ui/look.h"
+#include "app/app_icon.h"
+#include "app/display_check.h"
+#include "window/form.h"
+#include "controls/look.h"
 
-namespace tamsel::ui {
+namespace tamsel::app {
 
-int RunProgram(char* programName, const std::function<void(TForm1&)>& beforeShow) {
+int RunProgram(char* programName, const std::function<void(window::TForm1&)>& beforeShow) {
   std::string reason;
   if (!CanOpenWindow(reason)) {
     std::fprintf(stderr, "%s\n", reason.c_str());
@@ -26,16 +26,15 @@ int RunProgram(char* programName, const std::function<void(TForm1&)>& beforeShow
   int argc = 1;
   char* arguments[] = {programName, nullptr};
   QApplication application(argc, arguments);
-  ApplyLook(application);
+  controls::ApplyLook(application);
   QIcon icon;
   for (int size : {24, 48, 96}) icon.addPixmap(QPixmap::fromImage(AppIcon(size)));
   application.setWindowIcon(icon);
 
-  TForm1 form;
-  Form1 = &form;
+  window::TForm1 form;
   if (beforeShow) beforeShow(form);
   form.show();
   return application.exec();
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::app

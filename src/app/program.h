@@ -2,13 +2,15 @@
 
 #include <functional>
 
-namespace tamsel::ui {
-
+namespace tamsel::window {
 class TForm1;
+}
+
+namespace tamsel::app {
 
 // The whole program: checks for a display, creates the application and the
 // one window, shows it and runs until it closes. `beforeShow`, if given, sees
 // the window once it is created (the benchmarks watch its first paint).
-int RunProgram(char* programName, const std::function<void(TForm1&)>& beforeShow = {});
+int RunProgram(char* programName, const std::function<void(window::TForm1&)>& beforeShow = {});
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::app

@@ -47,8 +47,8 @@ TextPiece DecimalLabel(const char* whole, const char* fraction, InkBox box) {
 }
 
 TextPiece XTitle() {
-  // The original lettering is wider than Liberation Sans; a little spacing
-  // makes up the width.
+  // Liberation Sans is narrower than the box this title must fill; a little
+  // spacing makes up the width.
   return {{{QStringLiteral("x/\u00B5m"), 13, false, 0.5}}, {241, 199, 271, 210}};
 }
 

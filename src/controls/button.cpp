@@ -1,6 +1,6 @@
-#include "ui/button.h"
+#include "controls/button.h"
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 Button::Button(QWidget* parent, const QString& caption) : Control<QPushButton>(caption, parent) {
   setFocusPolicy(Qt::StrongFocus);
@@ -10,4 +10,4 @@ Button::Button(QWidget* parent, const QString& caption) : Control<QPushButton>(c
   });
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

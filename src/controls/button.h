@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <functional>
 
-#include "ui/control.h"
+#include "controls/control.h"
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 // A push button: a click, or Space while it has the focus, calls OnClick.
 class Button : public Control<QPushButton> {
@@ -18,4 +18,4 @@ class Button : public Control<QPushButton> {
   std::function<void()> OnClick;
 };
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

@@ -1,9 +1,10 @@
-#include "ui/canvas.h"
+#include "controls/canvas.h"
 
 #include <QPainter>
-#include <cstdlib>
 
-namespace tamsel::ui {
+#include "common/bresenham.h"
+
+namespace tamsel::controls {
 
 void Canvas::LineTo(int x, int y) {
   Segment(position_, {x, y});
@@ -45,25 +46,8 @@ void Canvas::DrawPolyline(const QPolygon& polygon) {
 
 // Bresenham from `from` towards `to`, stopping one pixel short of `to`.
 void Canvas::ThinSegment(QPoint from, QPoint to) {
-  const int dx = std::abs(to.x() - from.x());
-  const int dy = -std::abs(to.y() - from.y());
-  const int sx = from.x() < to.x() ? 1 : -1;
-  const int sy = from.y() < to.y() ? 1 : -1;
-  int error = dx + dy;
-  int x = from.x();
-  int y = from.y();
-  while (x != to.x() || y != to.y()) {
-    painter_->fillRect(x, y, 1, 1, Pen.Color);
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x += sx;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y += sy;
-    }
-  }
+  WalkLine(from.x(), from.y(), to.x(), to.y(), LineEnd::Left,
+           [this](int x, int y) { painter_->fillRect(x, y, 1, 1, Pen.Color); });
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

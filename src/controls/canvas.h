@@ -6,7 +6,7 @@
 
 class QPainter;
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 struct PenSettings {
   int Width = 1;
@@ -54,4 +54,4 @@ class Canvas {
   QPoint position_;
 };
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "ui/visual_control.h"
+#include "controls/visual_control.h"
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 // A windowed control: a Qt widget of its own, above every non-windowed
 // sibling. Writing a value the control already has changes nothing; a real
@@ -30,4 +30,4 @@ class Control : public Widget, public VisualControl {
   }
 };
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

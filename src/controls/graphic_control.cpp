@@ -1,9 +1,9 @@
-#include "ui/graphic_control.h"
+#include "controls/graphic_control.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 GraphicControl::GraphicControl(GraphicContainer& parent, const QString& name, QRect bounds)
     : parent_(parent), name_(name), bounds_(bounds) {}
@@ -37,4 +37,4 @@ void GraphicContainer::paintEvent(QPaintEvent* event) {
   }
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "ui/visual_control.h"
+#include "controls/visual_control.h"
 
 class QPainter;
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 class GraphicContainer;
 
@@ -63,7 +63,6 @@ class GraphicContainer : public QWidget {
     graphics_.push_back(std::move(child));
     return raw;
   }
-  const std::vector<std::unique_ptr<GraphicControl>>& Graphics() const { return graphics_; }
 
   // Asks for a repaint of a box of this container's surface. The boxes asked
   // for until the next paint are kept as one rectangle around them all, so
@@ -82,4 +81,4 @@ class GraphicContainer : public QWidget {
   QRect pending_;
 };
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

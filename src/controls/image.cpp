@@ -1,10 +1,9 @@
-#include "ui/image.h"
+#include "controls/image.h"
 
 #include <QPainter>
 
-#include "ui/picture_cache.h"
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 QImage WithTransparentColourLeftOut(const QImage& picture) {
   QImage result = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -19,16 +18,14 @@ QImage WithTransparentColourLeftOut(const QImage& picture) {
   return result;
 }
 
-Image::Image(GraphicContainer& parent, const QString& name, QRect bounds, const QImage& picture,
-             bool transparent)
-    : GraphicControl(parent, name, bounds), picture_(picture), transparent_(transparent) {}
-
-Image::Image(GraphicContainer& parent, const QString& name, QRect bounds, assets::PictureId picture,
-             bool transparent)
-    : GraphicControl(parent, name, bounds), pictureId_(picture), transparent_(transparent) {}
+Image::Image(GraphicContainer& parent, const QString& name, QRect bounds, PictureSource source)
+    : GraphicControl(parent, name, bounds), source_(std::move(source)) {}
 
 const QImage& Image::Picture() const {
-  if (picture_.isNull() && pictureId_) picture_ = CachedPicture(*pictureId_, transparent_);
+  if (source_) {
+    picture_ = source_();
+    source_ = nullptr;
+  }
   return picture_;
 }
 
@@ -39,4 +36,4 @@ void Image::Paint(QPainter& painter, const QRect& dirty) {
   if (!part.isEmpty()) painter.drawImage(part.topLeft(), picture, part);
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

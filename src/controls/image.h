@@ -1,47 +1,35 @@
 #pragma once
 
 #include <QImage>
-#include <optional>
+#include <functional>
 
-#include "assets/pictures.h"
+#include "controls/graphic_control.h"
 
-#include "model/sprite.h"
-#include "ui/graphic_control.h"
+namespace tamsel::controls {
 
-namespace tamsel::ui {
+// Where a picture control gets its picture: called once, when the picture is
+// first needed, so that pictures hidden at start-up cost nothing until shown.
+using PictureSource = std::function<QImage()>;
 
 // A picture control: shows its picture at its top-left corner, at natural
-// size, clipped to its box. With Transparent on, the pixels of the picture's
-// bottom-left colour are left out. Elsewhere the box shows what lies beneath.
-// The model moves the particle sprites through the Sprite interface.
-class Image : public GraphicControl, public Sprite {
+// size, clipped to its box; elsewhere the box shows what lies beneath. The
+// picture is drawn as it comes: a transparent control is given its picture
+// with the transparent colour already left out (WithTransparentColourLeftOut).
+class Image : public GraphicControl {
  public:
-  // `picture` is drawn as it is: a transparent control gets it with its
-  // transparent colour already left out (WithTransparentColourLeftOut).
-  Image(GraphicContainer& parent, const QString& name, QRect bounds, const QImage& picture,
-        bool transparent);
-  // A picture of the catalogue, drawn when it is first needed: the pictures
-  // hidden at start-up cost nothing until they are shown.
-  Image(GraphicContainer& parent, const QString& name, QRect bounds, assets::PictureId picture,
-        bool transparent);
+  Image(GraphicContainer& parent, const QString& name, QRect bounds, PictureSource source);
 
-  bool Transparent() const { return transparent_; }
   const QImage& Picture() const;
-
-  std::int32_t Left() const override { return GraphicControl::Left(); }
-  void SetLeft(std::int32_t left) override { GraphicControl::SetLeft(left); }
-  void SetTop(std::int32_t top) override { GraphicControl::SetTop(top); }
 
   void Paint(QPainter& painter, const QRect& dirty) override;
 
  private:
+  mutable PictureSource source_;
   mutable QImage picture_;  // shared with the other controls showing the same picture
-  std::optional<assets::PictureId> pictureId_;
-  bool transparent_;
 };
 
-// The picture as a transparent control draws it: alpha 0 wherever the
-// colour equals that of the bottom-left pixel.
+// A picture as a transparent control shows it: alpha 0 wherever the colour
+// equals that of the bottom-left pixel.
 QImage WithTransparentColourLeftOut(const QImage& picture);
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

@@ -1,8 +1,8 @@
-#include "ui/label.h"
+#include "controls/label.h"
 
 #include <QPainter>
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 Label::Label(QWidget* parent, const QString& caption, const QFont& font, QColor background)
     : Control<QWidget>(parent), background_(background) {
@@ -28,4 +28,4 @@ void Label::paintEvent(QPaintEvent*) {
   painter.drawText(0, QFontMetrics(font()).ascent(), caption_);
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

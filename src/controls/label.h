@@ -4,9 +4,9 @@
 #include <QFont>
 #include <QString>
 
-#include "ui/control.h"
+#include "controls/control.h"
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 // A one-line, left-aligned text that sizes itself to its caption and fills
 // its box with its parent's colour.
@@ -25,4 +25,4 @@ class Label : public Control<QWidget> {
   QColor background_;
 };
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

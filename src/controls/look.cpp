@@ -1,10 +1,10 @@
-#include "ui/look.h"
+#include "controls/look.h"
 
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 void ApplyLook(QApplication& application) {
   QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
@@ -12,4 +12,4 @@ void ApplyLook(QApplication& application) {
   application.setPalette(style->standardPalette());
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

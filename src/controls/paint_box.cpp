@@ -1,8 +1,8 @@
-#include "ui/paint_box.h"
+#include "controls/paint_box.h"
 
 #include <QPainter>
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 void PaintBox::Repaint() {
   if (Visible()) Parent().repaint(Bounds());
@@ -16,4 +16,4 @@ void PaintBox::Paint(QPainter& painter, const QRect&) {
   canvas_.End();
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

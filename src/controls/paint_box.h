@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "ui/canvas.h"
-#include "ui/graphic_control.h"
+#include "controls/canvas.h"
+#include "controls/graphic_control.h"
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 // A box that paints only what its handler draws; the rest shows what lies
 // beneath. Repaint paints it at once, inside the caller, beneath it first.
@@ -25,4 +25,4 @@ class PaintBox : public GraphicControl {
   Canvas canvas_;
 };
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

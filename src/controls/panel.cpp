@@ -1,8 +1,8 @@
-#include "ui/panel.h"
+#include "controls/panel.h"
 
 #include <QPainter>
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 namespace {
 const QColor kBevelLight(255, 255, 255);
@@ -29,4 +29,4 @@ void Panel::PaintBackground(QPainter& painter, const QRect& dirty) {
   }
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

@@ -2,10 +2,10 @@
 
 #include <QColor>
 
-#include "ui/control.h"
-#include "ui/graphic_control.h"
+#include "controls/control.h"
+#include "controls/graphic_control.h"
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 // A container with its own colour that clips its children; optionally with a
 // raised bevel painted inside its box.
@@ -22,4 +22,4 @@ class Panel : public Control<GraphicContainer> {
   int bevelWidth_;
 };
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

@@ -1,11 +1,11 @@
-#include "ui/scroll_bar.h"
+#include "controls/scroll_bar.h"
 
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 namespace {
 
@@ -74,4 +74,4 @@ QRect ScrollBar::ThumbRect() const {
   return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

@@ -3,9 +3,9 @@
 #include <QScrollBar>
 #include <functional>
 
-#include "ui/control.h"
+#include "controls/control.h"
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 // A horizontal scroll bar whose every position is one step of a setting.
 // OnChange runs after every change of position, never for an unchanged one,
@@ -33,4 +33,4 @@ class ScrollBar : public Control<QScrollBar> {
   void initStyleOption(QStyleOptionSlider* option) const override;
 };
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

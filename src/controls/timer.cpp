@@ -1,6 +1,6 @@
-#include "ui/timer.h"
+#include "controls/timer.h"
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 Timer::Timer(int interval) : interval_(interval) {
   timer_.setTimerType(Qt::PreciseTimer);
@@ -26,4 +26,4 @@ void Timer::SetInterval(int interval) {
   if (enabled_) timer_.start(interval_);
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <functional>
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 // While enabled, OnTimer runs every Interval milliseconds. Writing a new
 // Enabled or Interval restarts the period; writing the present value does
@@ -27,4 +27,4 @@ class Timer {
   int interval_;
 };
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

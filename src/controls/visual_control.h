@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QString>
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 
 // What every visible component of the window answers, windowed or not: its
 // name, its box in its parent's coordinates and whether it is shown.
@@ -15,4 +15,4 @@ class VisualControl {
   virtual bool Visible() const = 0;
 };
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

@@ -1,8 +1,10 @@
-// The energy-band diagram in PaintBox1: straight lines while the materials
-// stand apart, the computed curves with the depletion layer in contact.
-#include "ui/form.h"
+#include "window/band_diagram.h"
 
-namespace tamsel::ui {
+#include "controls/canvas.h"
+#include "model/model.h"
+#include "window/form.h"
+
+namespace tamsel::window {
 
 namespace {
 
@@ -30,21 +32,18 @@ void PaintApart(Canvas& canvas) {
   }
 }
 
-}  // namespace
+// The semiconductor's Fermi level in contact is 25 dashes along its curve:
+// dash k joins its points 2k - 1 and 2k, so the junction point starts none.
+constexpr int kFermiDashes = 25;
+constexpr int FermiDashStart(int k) { return kFermiCurve + 2 * k - 1; }
+constexpr int FermiDashEnd(int k) { return kFermiCurve + 2 * k; }
 
-void TForm1::PaintBox1Paint(const void*) {
-  Canvas& canvas = PaintBox1->GetCanvas();
-  if (model.ContactState == 0) {
-    PaintApart(canvas);
-    return;
-  }
-  if (model.ContactState != 1) return;
-
+void PaintInContact(Canvas& canvas, const Model& model, int barPosition) {
   // The fill follows the scroll bar's position, its width the bias step: a
   // formation that starts at +0.3 V or +0.4 V shows none until its end.
-  if (ScrollBar1->Position() < 3) {
+  if (barPosition < 3) {
     canvas.Brush.Color = kMoneyGreen;
-    canvas.Brush.Style = BrushStyle::Solid;
+    canvas.Brush.Style = controls::BrushStyle::Solid;
     canvas.FillRect(model.Origin.x, 2, model.DepletionEdge(model.BiasStep), 318);
   }
   canvas.Pen.Width = 3;
@@ -54,10 +53,9 @@ void TForm1::PaintBox1Paint(const void*) {
   canvas.Polyline(model.BandPoints.From(kConductionEdge), kRunLength - 1);
   canvas.Polyline(model.BandPoints.From(kValenceEdge), kRunLength - 1);
   canvas.Pen.Width = 2;
-  // 25 dashes: points 1-2, 3-4, ..., 49-50; the junction point starts none.
-  for (int k = 1; k <= 25; ++k) {
-    const Point from = model.BandPoints[152 + 2 * k];
-    const Point to = model.BandPoints[153 + 2 * k];
+  for (int k = 1; k <= kFermiDashes; ++k) {
+    const Point from = model.BandPoints[FermiDashStart(k)];
+    const Point to = model.BandPoints[FermiDashEnd(k)];
     canvas.MoveTo(from.x, from.y);
     canvas.LineTo(to.x, to.y);
   }
@@ -66,4 +64,18 @@ void TForm1::PaintBox1Paint(const void*) {
   canvas.LineTo(model.Origin.x, 320);
 }
 
-}  // namespace tamsel::ui
+}  // namespace
+
+void PaintBandDiagram(Canvas& canvas, const Model& model, int barPosition) {
+  if (model.ContactState == 0) {
+    PaintApart(canvas);
+  } else {
+    PaintInContact(canvas, model, barPosition);
+  }
+}
+
+void TForm1::PaintBox1Paint(const void*) {
+  PaintBandDiagram(PaintBox1->GetCanvas(), model, ScrollBar1->Position());
+}
+
+}  // namespace tamsel::window

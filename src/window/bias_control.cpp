@@ -1,7 +1,7 @@
 // The scroll bar sets the external voltage in tenths of a volt, -20..4.
-#include "ui/form.h"
+#include "window/form.h"
 
-namespace tamsel::ui {
+namespace tamsel::window {
 
 namespace {
 
@@ -73,7 +73,7 @@ void TForm1::ApplyBias(int b) {
 
   if (b == 2) {
     // Gather every electron, drifted ones too, back to equilibrium.
-    for (int k = 1; k <= 24; ++k) model.Particles[k]->SetLeft(model.ContactLeft[k]);
+    for (int k = kFirstElectron; k <= kLastElectron; ++k) model.Particles[k]->SetLeft(model.ContactLeft[k]);
   } else if (b < 2) {
     // Electron 19 stands just beyond the depletion edge; 20 and 21 keep their
     // distance as the layer widens and follow it back as it narrows.
@@ -94,4 +94,4 @@ void TForm1::ApplyBias(int b) {
   }
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::window

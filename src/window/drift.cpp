@@ -1,8 +1,8 @@
 // While a current flows (+0.3 V and +0.4 V) the dashes creep round the
 // circuit and the electrons drift from the semiconductor into the metal.
-#include "ui/form.h"
+#include "window/form.h"
 
-namespace tamsel::ui {
+namespace tamsel::window {
 
 void TForm1::Timer1Timer(const void*) {
   model.FlowPhase = model.FlowPhase + 1;
@@ -19,7 +19,7 @@ void TForm1::Timer1Timer(const void*) {
 
   // In the metal (410 and left of it) an electron moves 2 pixels a tick,
   // elsewhere 6; one that leaves the metal on the left comes back on the right.
-  for (int k = 1; k <= 24; ++k) {
+  for (int k = kFirstElectron; k <= kLastElectron; ++k) {
     Sprite& electron = *model.Particles[k];
     const int left = electron.Left();
     int moved = left <= 410 ? left - 2 : left - 6;
@@ -29,4 +29,4 @@ void TForm1::Timer1Timer(const void*) {
   model.PlaceCarriers();
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::window

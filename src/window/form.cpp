@@ -1,15 +1,16 @@
-#include "ui/form.h"
+#include "window/form.h"
 
 #include <QPainter>
 #include <QShowEvent>
 #include <QTimer>
+#include <stdexcept>
+#include <string>
 
-#include "ui/fonts.h"
-#include "ui/layout.h"
+#include "window/form_bindings.h"
+#include "window/layout.h"
+#include "window/picture_cache.h"
 
-namespace tamsel::ui {
-
-TForm1* Form1 = nullptr;
+namespace tamsel::window {
 
 namespace {
 
@@ -17,6 +18,16 @@ namespace {
 // the layout's 921 x 569 pixels.
 constexpr QSize kOuterSize(930, 613);
 constexpr QSize kLayoutSize(921, 569);
+
+QRect Box(const ComponentSpec& row) { return QRect(row.left, row.top, row.width, row.height); }
+QString Name(const ComponentSpec& row) { return QString::fromLatin1(row.name); }
+
+// Stores a made component in the member of the window bound to its row;
+// throws if the member is of another kind than the row.
+template <typename Component>
+void Store(TForm1& form, const ComponentSpec& row, Component* component) {
+  form.*std::get<Component * TForm1::*>(MemberFor(row.name)) = component;
+}
 
 }  // namespace
 
@@ -31,97 +42,39 @@ TForm1::TForm1() {
   FormCreate(this);
 }
 
-TForm1::~TForm1() {
-  if (Form1 == this) Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::PaintBackground(QPainter& painter, const QRect& dirty) { painter.fillRect(dirty, Qt::white); }
 
 void TForm1::CreateComponents() {
   for (const ComponentSpec& row : Layout()) {
-    const QString name = QString::fromLatin1(row.name);
-    if (row.kind == Kind::Timer) {
-      auto timer = std::make_unique<Timer>(row.interval);
-      (name == u"Timer1" ? Timer1 : Timer2) = timer.get();
-      timers_.push_back(std::move(timer));
-      continue;
-    }
-    GraphicContainer* parent = row.parent == std::string_view("Form1")
-                                   ? static_cast<GraphicContainer*>(this)
-                                   : static_cast<Panel*>(byName_.at(QString::fromLatin1(row.parent)));
-    const QColor parentColour = parent == this ? QColor(Qt::white) : static_cast<Panel*>(parent)->Colour();
-    const QRect bounds(row.left, row.top, row.width, row.height);
-    VisualControl* control = nullptr;
-    QWidget* widget = nullptr;
     switch (row.kind) {
-      case Kind::Image: {
-        auto* image = parent->Add<Image>(name, bounds, *row.picture, row.transparent);
-        image->SetVisible(row.visible);
-        control = image;
+      case Kind::Image:
+        MakeImage(row);
         break;
-      }
       case Kind::PaintBox:
-        control = parent->Add<PaintBox>(name, bounds);
+        MakePaintBox(row);
         break;
-      case Kind::Label: {
-        // A label keeps the size of its caption in this system's face.
-        auto* label = new Label(parent, QString::fromUtf8(row.caption), LayoutFont(row.font), parentColour);
-        label->move(bounds.topLeft());
-        control = label;
-        widget = label;
+      case Kind::Label:
+        MakeLabel(row);
         break;
-      }
-      case Kind::Button: {
-        auto* button = new Button(parent, QString::fromUtf8(row.caption));
-        button->setFont(LayoutFont(row.font));
-        button->setGeometry(bounds);
-        control = button;
-        widget = button;
+      case Kind::Button:
+        MakeButton(row);
         break;
-      }
-      case Kind::ScrollBar: {
-        auto* bar = new ScrollBar(parent, -20, 4, 0);
-        bar->setEnabled(row.enabled);
-        bar->setGeometry(bounds);
-        control = bar;
-        widget = bar;
+      case Kind::ScrollBar:
+        MakeScrollBar(row);
         break;
-      }
-      case Kind::Panel: {
-        auto* panel = new Panel(parent, QColor::fromRgb(row.colour), row.bevelWidth);
-        panel->setGeometry(bounds);
-        control = panel;
-        widget = panel;
+      case Kind::Panel:
+        MakePanel(row);
         break;
-      }
       case Kind::Timer:
+        MakeTimer(row);
         break;
     }
-    if (widget) {
-      widget->setObjectName(name);
-      widget->setVisible(row.visible);
-    }
-    byName_[name] = control;
-    visual_.push_back(control);
   }
-
-#define TAMSEL_BIND_IMAGE(name)                               \
-  name = static_cast<Image*>(byName_.at(QStringLiteral(#name))); \
-  imagesByNumber_[QStringLiteral(#name).mid(5).toUInt()] = name;
-  TAMSEL_IMAGES(TAMSEL_BIND_IMAGE)
-#undef TAMSEL_BIND_IMAGE
-  Panel1 = static_cast<Panel*>(byName_.at(QStringLiteral("Panel1")));
-  Panel2 = static_cast<Panel*>(byName_.at(QStringLiteral("Panel2")));
-  Panel3 = static_cast<Panel*>(byName_.at(QStringLiteral("Panel3")));
-  PaintBox1 = static_cast<PaintBox*>(byName_.at(QStringLiteral("PaintBox1")));
-  PaintBox2 = static_cast<PaintBox*>(byName_.at(QStringLiteral("PaintBox2")));
-  Label1 = static_cast<Label*>(byName_.at(QStringLiteral("Label1")));
-  Label2 = static_cast<Label*>(byName_.at(QStringLiteral("Label2")));
-  Label3 = static_cast<Label*>(byName_.at(QStringLiteral("Label3")));
-  Label4 = static_cast<Label*>(byName_.at(QStringLiteral("Label4")));
-  Label5 = static_cast<Label*>(byName_.at(QStringLiteral("Label5")));
-  Button1 = static_cast<Button*>(byName_.at(QStringLiteral("Button1")));
-  ScrollBar1 = static_cast<ScrollBar*>(byName_.at(QStringLiteral("ScrollBar1")));
+  if (byName_.size() + timers_.size() != ComponentBindings().size()) {
+    throw std::logic_error("the layout and the window's members do not name the same components");
+  }
 
   // Tab goes from the button to the scroll bar, and nowhere else.
   setTabOrder(Button1, ScrollBar1);
@@ -129,6 +82,85 @@ void TForm1::CreateComponents() {
   Button1->setAccessibleDescription(QStringLiteral("Spojí nebo rozpojí kov a polovodič"));
   ScrollBar1->setAccessibleName(QStringLiteral("Vnější napětí"));
   ScrollBar1->setAccessibleDescription(QStringLiteral("-2,0 V až +0,4 V po 0,1 V"));
+}
+
+GraphicContainer& TForm1::ParentOf(const ComponentSpec& row) {
+  if (std::string_view(row.parent) == "Form1") return *this;
+  return *dynamic_cast<Panel*>(byName_.at(QString::fromLatin1(row.parent)));
+}
+
+// Records a made component by name and in layout order; a windowed one also
+// gets its name and visibility.
+void TForm1::Bind(const ComponentSpec& row, VisualControl* control, QWidget* widget) {
+  if (widget) {
+    widget->setObjectName(Name(row));
+    widget->setVisible(row.visible);
+  }
+  if (!byName_.emplace(Name(row), control).second) {
+    throw std::logic_error("the layout names " + std::string(row.name) + " twice");
+  }
+  visual_.push_back(control);
+}
+
+void TForm1::MakeImage(const ComponentSpec& row) {
+  if (!row.picture) throw std::logic_error(std::string(row.name) + " has no picture");
+  const assets::PictureId picture = *row.picture;
+  const bool transparent = row.transparent;
+  auto* image = ParentOf(row).Add<Image>(Name(row), Box(row),
+                                         [picture, transparent] { return CachedPicture(picture, transparent); });
+  image->SetVisible(row.visible);
+  Store(*this, row, image);
+  imagesByNumber_.at(Name(row).mid(5).toUInt()) = image;
+  Bind(row, image, nullptr);
+}
+
+void TForm1::MakePaintBox(const ComponentSpec& row) {
+  auto* box = ParentOf(row).Add<PaintBox>(Name(row), Box(row));
+  box->SetVisible(row.visible);
+  Store(*this, row, box);
+  Bind(row, box, nullptr);
+}
+
+void TForm1::MakeLabel(const ComponentSpec& row) {
+  // A label fills its box with its parent's colour and sizes itself to its
+  // caption in this system's face.
+  GraphicContainer& parent = ParentOf(row);
+  const QColor colour = &parent == this ? QColor(Qt::white) : dynamic_cast<Panel&>(parent).Colour();
+  auto* label = new Label(&parent, QString::fromUtf8(row.caption), controls::DesignedFont(row.font), colour);
+  label->move(row.left, row.top);
+  Store(*this, row, label);
+  Bind(row, label, label);
+}
+
+void TForm1::MakeButton(const ComponentSpec& row) {
+  auto* button = new Button(&ParentOf(row), QString::fromUtf8(row.caption));
+  button->setFont(controls::DesignedFont(row.font));
+  button->setGeometry(Box(row));
+  button->setEnabled(row.enabled);
+  Store(*this, row, button);
+  Bind(row, button, button);
+}
+
+void TForm1::MakeScrollBar(const ComponentSpec& row) {
+  auto* bar = new ScrollBar(&ParentOf(row), row.min, row.max, row.position);
+  bar->setEnabled(row.enabled);
+  bar->setGeometry(Box(row));
+  Store(*this, row, bar);
+  Bind(row, bar, bar);
+}
+
+void TForm1::MakePanel(const ComponentSpec& row) {
+  auto* panel = new Panel(&ParentOf(row), QColor::fromRgb(row.colour), row.bevelWidth);
+  panel->setGeometry(Box(row));
+  Store(*this, row, panel);
+  Bind(row, panel, panel);
+}
+
+void TForm1::MakeTimer(const ComponentSpec& row) {
+  auto timer = std::make_unique<Timer>(row.interval);
+  timer->SetEnabled(row.enabled);
+  Store(*this, row, timer.get());
+  timers_.push_back(std::move(timer));
 }
 
 void TForm1::WireEvents() {
@@ -156,7 +188,13 @@ VisualControl* TForm1::Component(const QString& name) const {
   return found == byName_.end() ? nullptr : found->second;
 }
 
-Sprite& TForm1::SpriteImage(int number) { return *imagesByNumber_.at(static_cast<std::size_t>(number)); }
+Sprite& TForm1::SpriteImage(int number) {
+  Image* image = number >= 0 && number < static_cast<int>(imagesByNumber_.size())
+                     ? imagesByNumber_[static_cast<std::size_t>(number)]
+                     : nullptr;
+  if (!image) throw std::out_of_range("the window has no picture control Image" + std::to_string(number));
+  return *image;
+}
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -171,4 +209,4 @@ void TForm1::showEvent(QShowEvent* event) {
   });
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::window

@@ -6,27 +6,29 @@
 #include <memory>
 #include <vector>
 
+#include "controls/button.h"
+#include "controls/graphic_control.h"
+#include "controls/label.h"
+#include "controls/paint_box.h"
+#include "controls/panel.h"
+#include "controls/scroll_bar.h"
+#include "controls/timer.h"
 #include "model/model.h"
-#include "ui/button.h"
-#include "ui/graphic_control.h"
-#include "ui/image.h"
-#include "ui/label.h"
-#include "ui/paint_box.h"
-#include "ui/panel.h"
-#include "ui/scroll_bar.h"
-#include "ui/timer.h"
+#include "window/image.h"
 
-namespace tamsel::ui {
+namespace tamsel::window {
 
-// The window's picture controls, by name.
-#define TAMSEL_IMAGES(X)                                                                        \
-  X(Image1) X(Image2) X(Image3) X(Image4) X(Image5) X(Image6) X(Image7) X(Image8) X(Image9)     \
-  X(Image10) X(Image11) X(Image12) X(Image13) X(Image14) X(Image15) X(Image16) X(Image17)      \
-  X(Image18) X(Image19) X(Image20) X(Image21) X(Image22) X(Image23) X(Image24) X(Image25)      \
-  X(Image26) X(Image27) X(Image28) X(Image29) X(Image30) X(Image31) X(Image32) X(Image33)      \
-  X(Image34) X(Image35) X(Image36) X(Image37) X(Image38) X(Image39) X(Image40) X(Image41)      \
-  X(Image42) X(Image43) X(Image44) X(Image45) X(Image46) X(Image56) X(Image57) X(Image58)      \
-  X(Image65) X(Image67) X(Image68) X(Image69) X(Image70)
+using controls::Button;
+using controls::Canvas;
+using controls::GraphicContainer;
+using controls::Label;
+using controls::PaintBox;
+using controls::Panel;
+using controls::ScrollBar;
+using controls::Timer;
+using controls::VisualControl;
+
+struct ComponentSpec;
 
 // The one main window: 68 components laid out from the layout table, the
 // handlers, and the model they work on.
@@ -35,23 +37,27 @@ class TForm1 : public GraphicContainer, public ModelHost {
   TForm1();
   ~TForm1() override;
 
-#define TAMSEL_DECLARE_IMAGE(name) Image* name = nullptr;
-  TAMSEL_IMAGES(TAMSEL_DECLARE_IMAGE)
-#undef TAMSEL_DECLARE_IMAGE
-  Panel* Panel1 = nullptr;
-  Panel* Panel2 = nullptr;
-  Panel* Panel3 = nullptr;
-  PaintBox* PaintBox1 = nullptr;
-  PaintBox* PaintBox2 = nullptr;
-  Label* Label1 = nullptr;
-  Label* Label2 = nullptr;
-  Label* Label3 = nullptr;
-  Label* Label4 = nullptr;
-  Label* Label5 = nullptr;
+  // The components, bound by name to the layout's rows (form_bindings.cpp).
+  Image *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
+  Image *Image5 = nullptr, *Image6 = nullptr, *Image7 = nullptr, *Image8 = nullptr;
+  Image *Image9 = nullptr, *Image10 = nullptr, *Image11 = nullptr, *Image12 = nullptr;
+  Image *Image13 = nullptr, *Image14 = nullptr, *Image15 = nullptr, *Image16 = nullptr;
+  Image *Image17 = nullptr, *Image18 = nullptr, *Image19 = nullptr, *Image20 = nullptr;
+  Image *Image21 = nullptr, *Image22 = nullptr, *Image23 = nullptr, *Image24 = nullptr;
+  Image *Image25 = nullptr, *Image26 = nullptr, *Image27 = nullptr, *Image28 = nullptr;
+  Image *Image29 = nullptr, *Image30 = nullptr, *Image31 = nullptr, *Image32 = nullptr;
+  Image *Image33 = nullptr, *Image34 = nullptr, *Image35 = nullptr, *Image36 = nullptr;
+  Image *Image37 = nullptr, *Image38 = nullptr, *Image39 = nullptr, *Image40 = nullptr;
+  Image *Image41 = nullptr, *Image42 = nullptr, *Image43 = nullptr, *Image44 = nullptr;
+  Image *Image45 = nullptr, *Image46 = nullptr, *Image56 = nullptr, *Image57 = nullptr;
+  Image *Image58 = nullptr, *Image65 = nullptr, *Image67 = nullptr, *Image68 = nullptr;
+  Image *Image69 = nullptr, *Image70 = nullptr;
+  Panel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;
+  PaintBox *PaintBox1 = nullptr, *PaintBox2 = nullptr;
+  Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
   Button* Button1 = nullptr;
   ScrollBar* ScrollBar1 = nullptr;
-  Timer* Timer1 = nullptr;
-  Timer* Timer2 = nullptr;
+  Timer *Timer1 = nullptr, *Timer2 = nullptr;
 
   // The event handlers; each takes the component that sent the event, which
   // none of them uses.
@@ -70,7 +76,8 @@ class TForm1 : public GraphicContainer, public ModelHost {
   VisualControl* Component(const QString& name) const;
   const std::vector<VisualControl*>& VisualComponents() const { return visual_; }
 
-  // ModelHost
+  // ModelHost. Asking for a number that names no picture control is a fault
+  // of the program and throws std::out_of_range.
   Sprite& SpriteImage(int number) override;
   std::int32_t PaintBox1Width() const override { return PaintBox1->Width(); }
   std::int32_t PaintBox1Height() const override { return PaintBox1->Height(); }
@@ -81,6 +88,15 @@ class TForm1 : public GraphicContainer, public ModelHost {
 
  private:
   void CreateComponents();
+  GraphicContainer& ParentOf(const ComponentSpec& row);
+  void MakeImage(const ComponentSpec& row);
+  void MakePaintBox(const ComponentSpec& row);
+  void MakeLabel(const ComponentSpec& row);
+  void MakeButton(const ComponentSpec& row);
+  void MakeScrollBar(const ComponentSpec& row);
+  void MakePanel(const ComponentSpec& row);
+  void MakeTimer(const ComponentSpec& row);
+  void Bind(const ComponentSpec& row, VisualControl* control, QWidget* widget);
   void WireEvents();
   void ApplyBias(int b);
 
@@ -91,7 +107,4 @@ class TForm1 : public GraphicContainer, public ModelHost {
   bool framed_ = false;
 };
 
-// The application's one window, set while it exists.
-extern TForm1* Form1;
-
-}  // namespace tamsel::ui
+}  // namespace tamsel::window

@@ -1,8 +1,8 @@
 // START brings the materials into contact in ten ticks of Timer2; STOP puts
 // everything back apart, from the formation or from the contact.
-#include "ui/form.h"
+#include "window/form.h"
 
-namespace tamsel::ui {
+namespace tamsel::window {
 
 namespace {
 const QString kStart = QStringLiteral("START");
@@ -30,7 +30,7 @@ void TForm1::Button1Click(const void*) {
     for (Image* chart : {Image33, Image34, Image35, Image36, Image37, Image38}) {
       chart->SetVisible(false);
     }
-    for (int k = 1; k <= 24; ++k) model.Particles[k]->SetLeft(model.HomeLeft[k]);
+    for (int k = kFirstElectron; k <= kLastElectron; ++k) model.Particles[k]->SetLeft(model.HomeLeft[k]);
   }
   model.ComputeBands();
   model.PlaceCarriers();
@@ -58,7 +58,7 @@ void TForm1::Timer2Timer(const void*) {
   if (Image22->Left() == 402) {
     model.BiasStep = 0;
     Timer2->SetEnabled(false);
-    for (int k = 1; k <= 24; ++k) model.Particles[k]->SetLeft(model.ContactLeft[k]);
+    for (int k = kFirstElectron; k <= kLastElectron; ++k) model.Particles[k]->SetLeft(model.ContactLeft[k]);
     Image23->SetLeft(model.DepletionEdge(model.BiasStep) + 15);
     // A bias left from before the last STOP goes back to 0 here, through the
     // scroll bar's own handler, which runs at once inside this call.
@@ -80,4 +80,4 @@ void TForm1::Timer2Timer(const void*) {
   PaintBox1->Repaint();
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::window

@@ -5,13 +5,11 @@
 #include <span>
 
 #include "assets/pictures.h"
+#include "controls/fonts.h"
 
-namespace tamsel::ui {
+namespace tamsel::window {
 
 enum class Kind { Image, PaintBox, Label, Button, ScrollBar, Panel, Timer };
-
-// The fonts of the layout's texts, by the face the window was designed with.
-enum class FontId { None, Label1, Kov, N, PlusMinus, Button1 };
 
 // One component of the window as the layout places it. Coordinates are in
 // its parent's client pixels; the layout is never scaled.
@@ -28,10 +26,13 @@ struct ComponentSpec {
   std::optional<assets::PictureId> picture = std::nullopt;
   bool transparent = false;
   const char* caption = "";
-  FontId font = FontId::None;
+  controls::FontSpec font{};
   QRgb colour = 0xffffffff;
   int bevelWidth = 0;
   int interval = 0;  // timers
+  int min = 0;       // the scroll bar
+  int max = 0;
+  int position = 0;
 };
 
 // All 68 components: per parent in stacking order, bottom first.
@@ -39,4 +40,4 @@ std::span<const ComponentSpec> Layout();
 
 inline constexpr QRgb kSkyBlue = 0xffa6caf0;  // RGB (166, 202, 240)
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::window

@@ -1,10 +1,10 @@
-#include "ui/picture_cache.h"
+#include "window/picture_cache.h"
 
 #include <array>
 
-#include "ui/image.h"
+#include "controls/image.h"
 
-namespace tamsel::ui {
+namespace tamsel::window {
 
 const QImage& CachedPicture(assets::PictureId id, bool transparent) {
   static std::array<QImage, assets::kPictureCount> opaque;
@@ -14,8 +14,8 @@ const QImage& CachedPicture(assets::PictureId id, bool transparent) {
   if (plain.isNull()) plain = assets::DrawPicture(id);
   if (!transparent) return plain;
   QImage& cut = keyed[index];
-  if (cut.isNull()) cut = WithTransparentColourLeftOut(plain);
+  if (cut.isNull()) cut = controls::WithTransparentColourLeftOut(plain);
   return cut;
 }
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::window

@@ -4,10 +4,10 @@
 
 #include "assets/pictures.h"
 
-namespace tamsel::ui {
+namespace tamsel::window {
 
 // Each picture is drawn once per process and shared by every control that
 // shows it; a transparent control gets it with its transparent colour left out.
 const QImage& CachedPicture(assets::PictureId id, bool transparent);
 
-}  // namespace tamsel::ui
+}  // namespace tamsel::window

@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  if (qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS")) {
+    qputenv("QT_FATAL_WARNINGS", "1");
+  }
   // The tests run with warnings fatal, and Qt warns when a session has no
   // runtime folder, as under CI; give it a private one (QTemporaryDir makes
   // it readable by its owner only, as Qt requires).

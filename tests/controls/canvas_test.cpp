@@ -2,9 +2,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "ui/canvas.h"
+#include "controls/canvas.h"
 
-namespace tamsel::ui {
+namespace tamsel::controls {
 namespace {
 
 constexpr QRgb kPaper = 0xffffffff;
@@ -119,4 +119,4 @@ TEST_F(CanvasTest, WideLinesAreSolidAndNotSmoothed) {
 }
 
 }  // namespace
-}  // namespace tamsel::ui
+}  // namespace tamsel::controls

@@ -1,20 +1,30 @@
-// The window tests run against real Qt widgets on the offscreen platform.
+// The Qt tests run against real widgets on the offscreen platform.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include "ui/look.h"
+#include <memory>
+
+#include "controls/look.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Qt warns without a runtime folder, and warnings fail the tests.
+  // Any warning of Qt's fails the test that caused it.
+  if (qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS")) qputenv("QT_FATAL_WARNINGS", "1");
+  // Qt warns without a runtime folder, and warnings fail the tests. The
+  // folder made here goes again when the tests end.
+  std::unique_ptr<QTemporaryDir> runtime;
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    char folder[] = "/tmp/tamsel-runtime-XXXXXX";
-    if (mkdtemp(folder)) qputenv("XDG_RUNTIME_DIR", folder);
+    runtime = std::make_unique<QTemporaryDir>();
+    if (runtime->isValid()) {
+      qputenv("XDG_RUNTIME_DIR", runtime->path().toLocal8Bit());
+    }
   }
   ::testing::InitGoogleTest(&argc, argv);
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
-  tamsel::ui::ApplyLook(application);
-  return RUN_ALL_TESTS();
+  tamsel::controls::ApplyLook(application);
+  const int result = RUN_ALL_TESTS();
+  return result;
 }

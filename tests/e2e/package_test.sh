@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it, starts the installed program on a
 # virtual display, sees its window, and removes the package again.
+# It changes the system, so it runs only when TAMSEL_SYSTEM_TESTS=1 asks for
+# it, and never where a tamsel package was installed before it started.
 # Usage: package_test.sh BUILD_FOLDER
 set -euo pipefail
+skip=77
+if [[ ${TAMSEL_SYSTEM_TESTS:-} != 1 ]]; then
+  echo "skipped: it installs a package; TAMSEL_SYSTEM_TESTS=1 runs it"
+  exit $skip
+fi
+if dpkg-query -W -f='${Status}' tamsel 2>/dev/null | grep -q 'install ok installed'; then
+  echo "skipped: a tamsel package is installed already, and this test would remove it"
+  exit $skip
+fi
 build=$1
 work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
 deb=$(ls "$work"/tamsel_*.deb)
 echo "built $(basename "$deb")"
@@ -21,7 +33,9 @@ grep -q '^Categories=Education;Science;Physics;' /usr/share/applications/tamsel.
 
 cat > "$work/see_window.sh" <<'INNER'
 set -euo pipefail
-export XDG_RUNTIME_DIR=$(mktemp -d)
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
 /usr/bin/tamsel &
 program=$!
 for _ in $(seq 100); do

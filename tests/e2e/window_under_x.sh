@@ -10,11 +10,12 @@ fi
 tamsel=$1 probe=$2 out=$3
 mkdir -p "$out"
 unset QT_QPA_PLATFORM QT_FATAL_WARNINGS
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR=$runtime
 
 "$tamsel" &
 program=$!
-trap 'kill $program 2>/dev/null || true' EXIT
+trap 'kill $program 2>/dev/null || true; rm -rf "$runtime"' EXIT
 
 window=
 for _ in $(seq 100); do

@@ -1,20 +1,35 @@
+#include <algorithm>
+#include <QPainter>
+
+#include "../model/fake_host.h"
+#include "controls/canvas.h"
+#include "window/band_diagram.h"
 #include "window_fixture.h"
 
-namespace tamsel::ui::testing {
+namespace tamsel::window::testing {
 namespace {
 
-// The diagram alone: the state set through the model, the sprites hidden.
-class BandPaintingTest : public WindowTest {
+// The diagram alone, painted into an image of PaintBox1's size: the state
+// set through a model of its own, the scroll bar's position given.
+class BandPaintingTest : public ::testing::Test {
  protected:
   QImage Diagram(int contactState, int biasStep, int position) {
-    form->ScrollBar1->blockSignals(true);
-    form->ScrollBar1->SetPosition(position);
-    form->ScrollBar1->blockSignals(false);
-    form->model.ContactState = contactState;
-    form->model.BiasStep = biasStep;
-    form->model.ComputeBands();
-    for (int k = 1; k <= 32; ++k) static_cast<Image*>(form->model.Particles[k])->SetVisible(false);
-    return Render();
+    m.InitModel();
+    m.ContactState = contactState;
+    m.BiasStep = biasStep;
+    m.ComputeBands();
+    QImage image(host.width, host.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    controls::Canvas canvas;
+    canvas.Begin(&painter);
+    PaintBandDiagram(canvas, m, position);
+    canvas.End();
+    return image;
+  }
+  // Around the paint box its panel is white.
+  static QRgb InPaintBox1(const QImage& image, int x, int y) {
+    return image.valid(x, y) ? image.pixel(x, y) & 0xffffff : kWhite;
   }
   // Runs of black along a row of the paint box, between two columns.
   static int BlackRuns(const QImage& shot, int y, int fromX, int toX) {
@@ -27,6 +42,9 @@ class BandPaintingTest : public WindowTest {
     }
     return runs;
   }
+
+  tamsel::testing::FakeHost host;
+  Model m{host};
 };
 
 TEST_F(BandPaintingTest, ApartShowsStraightFixedLinesWhateverTheState) {
@@ -87,7 +105,6 @@ TEST_F(BandPaintingTest, CurvesRunThroughTheirComputedEnds) {
   for (int step : {-20, -10, 0, 2, 4}) {
     SCOPED_TRACE(step);
     const QImage shot = Diagram(1, step, step);
-    const Model& m = form->model;
     const Point conductionEnd = m.BandPoints[101];
     const Point valenceEnd = m.BandPoints[152];
     EXPECT_EQ(conductionEnd.x, 831);
@@ -100,9 +117,9 @@ TEST_F(BandPaintingTest, CurvesRunThroughTheirComputedEnds) {
     EXPECT_EQ(InPaintBox1(shot, 832, conductionEnd.y - 5), kWhite);
     // 25 dashes: 1-2 drawn, 2-3 a gap, and so on.
     for (int k = 1; k <= 25; ++k) {
-      const Point a = m.BandPoints[152 + 2 * k];
-      const Point b = m.BandPoints[153 + 2 * k];
-      const Point next = m.BandPoints[154 + 2 * k < 204 ? 154 + 2 * k : 203];
+      const Point a = m.BandPoints[kFermiCurve + 2 * k - 1];
+      const Point b = m.BandPoints[kFermiCurve + 2 * k];
+      const Point next = m.BandPoints[std::min(kFermiCurve + 2 * k + 1, kFermiCurve + kRunLength - 1)];
       EXPECT_EQ(InPaintBox1(shot, (a.x + b.x) / 2, (a.y + b.y) / 2), kBlack) << "dash " << k;
       if (k < 25) {
         const int gapX = (b.x + next.x) / 2;
@@ -119,12 +136,12 @@ TEST_F(BandPaintingTest, EquilibriumFermiLevelHasTwentyFiveDashes) {
   EXPECT_EQ(BlackRuns(shot, 140, 420, 832), 25);
 }
 
-TEST_F(BandPaintingTest, ControlPanelCoversTheDiagramsLowerLeftCorner) {
-  const QImage shot = Diagram(0, 3, 0);
+TEST_F(WindowTest, ControlPanelCoversTheDiagramsLowerLeftCorner) {
+  const QImage shot = Render();
   EXPECT_EQ(InPaintBox1(shot, 120, 300), kSkyBlue);
   EXPECT_EQ(InPaintBox1(shot, 130, 235), kSkyBlue);
   EXPECT_EQ(InPaintBox1(shot, 140, 300), kWhite) << "right of the panel the diagram shows";
 }
 
 }  // namespace
-}  // namespace tamsel::ui::testing
+}  // namespace tamsel::window::testing

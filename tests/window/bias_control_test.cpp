@@ -8,7 +8,7 @@
 
 #include "window_fixture.h"
 
-namespace tamsel::ui::testing {
+namespace tamsel::window::testing {
 namespace {
 
 // Electron k (1..24) is Image(k + 4); index k - 1 here.
@@ -262,4 +262,4 @@ TEST_F(BiasControlTest, HeightsFollowTheNewBands) {
 }
 
 }  // namespace
-}  // namespace tamsel::ui::testing
+}  // namespace tamsel::window::testing

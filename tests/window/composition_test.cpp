@@ -2,7 +2,7 @@
 // pictures cut off by their controls' boxes.
 #include "window_fixture.h"
 
-namespace tamsel::ui::testing {
+namespace tamsel::window::testing {
 namespace {
 
 constexpr QRgb kOrange = 0xfd871c;
@@ -78,4 +78,4 @@ TEST_F(CompositionTest, CurrentStripsShowRedDashesWithTransparentGaps) {
 }
 
 }  // namespace
-}  // namespace tamsel::ui::testing
+}  // namespace tamsel::window::testing

@@ -6,7 +6,7 @@
 
 #include "window_fixture.h"
 
-namespace tamsel::ui::testing {
+namespace tamsel::window::testing {
 namespace {
 
 // One current strip: the coordinate each tick sets, its values at phases 1
@@ -197,4 +197,4 @@ TEST_F(DriftTest, PhaseGoesOnAfterTimer1StopsAndStartsAgain) {
 }
 
 }  // namespace
-}  // namespace tamsel::ui::testing
+}  // namespace tamsel::window::testing

@@ -5,7 +5,7 @@
 
 #include "window_fixture.h"
 
-namespace tamsel::ui::testing {
+namespace tamsel::window::testing {
 namespace {
 
 // Electron k (1..24) is Image(k + 4); index k - 1 here.
@@ -458,4 +458,4 @@ TEST_F(FormationTest, AfterStopAtForwardBiasTheNextFormationDrawsNoFillUntilItsE
 }
 
 }  // namespace
-}  // namespace tamsel::ui::testing
+}  // namespace tamsel::window::testing

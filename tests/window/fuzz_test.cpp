@@ -1,15 +1,18 @@
 // Plays a long random sequence of what users and timers do to the window and
-// checks after every event that the window is in a sound state. The seed is
-// printed; TAMSEL_FUZZ_SEED replays it, TAMSEL_FUZZ_EVENTS sets the length.
+// checks after every event that the window is in a sound state. By default it
+// plays a fixed set of seeds, so that every run checks the same sequences;
+// TAMSEL_FUZZ_SEED=N plays seed N instead, TAMSEL_FUZZ_SEED=random a new one,
+// and TAMSEL_FUZZ_EVENTS sets the length. Every seed played is printed.
 #include <QTest>
 #include <cstdlib>
 #include <iostream>
 #include <random>
+#include <string_view>
 
 #include "invariants.h"
 #include "window_fixture.h"
 
-namespace tamsel::ui::testing {
+namespace tamsel::window::testing {
 namespace {
 
 std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
@@ -60,15 +63,35 @@ class FuzzTest : public WindowTest {
     }
   }
 
+  void Play(std::uint64_t seed, std::uint64_t events);
+
   int formationTicks_ = 0;
 };
 
+// The seeds to play: the fixed set, or the one the environment asks for.
+std::vector<std::uint64_t> Seeds() {
+  const char* asked = std::getenv("TAMSEL_FUZZ_SEED");
+  if (!asked || !*asked) return {1, 2, 3};
+  if (std::string_view(asked) == "random") return {std::random_device{}()};
+  return {std::strtoull(asked, nullptr, 10)};
+}
+
 TEST_F(FuzzTest, RandomEventsKeepTheWindowSound) {
-  const std::uint64_t seed = EnvironmentNumber("TAMSEL_FUZZ_SEED", std::random_device{}());
-  const std::uint64_t events = EnvironmentNumber("TAMSEL_FUZZ_EVENTS", 100000);
-  std::cout << "fuzz seed " << seed << " (replay with TAMSEL_FUZZ_SEED=" << seed << "), " << events
-            << " events\n";
-  SCOPED_TRACE(::testing::Message() << "TAMSEL_FUZZ_SEED=" << seed);
+  for (const std::uint64_t seed : Seeds()) {
+    const std::uint64_t events = EnvironmentNumber("TAMSEL_FUZZ_EVENTS", 40000);
+    std::cout << "fuzz seed " << seed << " (replay with TAMSEL_FUZZ_SEED=" << seed << "), " << events
+              << " events" << std::endl;
+    SCOPED_TRACE(::testing::Message() << "TAMSEL_FUZZ_SEED=" << seed);
+    Play(seed, events);
+    if (HasFatalFailure()) return;
+    // The next seed starts from a new window, as after start-up.
+    TearDown();
+    SetUp();
+  }
+}
+
+void FuzzTest::Play(std::uint64_t seed, std::uint64_t events) {
+  formationTicks_ = 0;
   std::mt19937_64 random(seed);
   std::vector<std::string> recent;
 
@@ -96,4 +119,4 @@ TEST_F(FuzzTest, RandomEventsKeepTheWindowSound) {
 }
 
 }  // namespace
-}  // namespace tamsel::ui::testing
+}  // namespace tamsel::window::testing

@@ -4,7 +4,7 @@
 
 #include "window_fixture.h"
 
-namespace tamsel::ui::testing {
+namespace tamsel::window::testing {
 namespace {
 
 using HighDensityTest = WindowTest;
@@ -59,4 +59,4 @@ TEST_F(HighDensityTest, LayoutKeepsItsLogicalCoordinates) {
 }
 
 }  // namespace
-}  // namespace tamsel::ui::testing
+}  // namespace tamsel::window::testing

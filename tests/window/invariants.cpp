@@ -5,9 +5,9 @@
 
 #include "../model/fake_host.h"
 #include "model/model.h"
-#include "ui/form.h"
+#include "window/form.h"
 
-namespace tamsel::ui::testing {
+namespace tamsel::window::testing {
 
 namespace {
 
@@ -101,4 +101,4 @@ std::vector<std::string> BrokenInvariants(const TForm1& form) {
   return broken;
 }
 
-}  // namespace tamsel::ui::testing
+}  // namespace tamsel::window::testing

@@ -9,7 +9,7 @@
 
 #include "window_fixture.h"
 
-namespace tamsel::ui::testing {
+namespace tamsel::window::testing {
 namespace {
 
 constexpr int kMin = -20;
@@ -179,4 +179,4 @@ TEST_F(JumpKeysTest, HomeFromPlusFourTenthsThenEndBack) {
 }
 
 }  // namespace
-}  // namespace tamsel::ui::testing
+}  // namespace tamsel::window::testing

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-namespace tamsel::ui::testing {
+namespace tamsel::window::testing {
 namespace {
 
 // The red marker for each position, from the operating-point table: the
@@ -68,4 +68,4 @@ TEST_F(WindowTest, RepaintingTheMarkerRemovesTheOldOne) {
 }
 
 }  // namespace
-}  // namespace tamsel::ui::testing
+}  // namespace tamsel::window::testing

@@ -7,7 +7,7 @@
 
 #include "window_fixture.h"
 
-namespace tamsel::ui::testing {
+namespace tamsel::window::testing {
 namespace {
 
 constexpr std::array<int, 24> kContactLeft = {23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
@@ -70,4 +70,4 @@ TEST_F(RealTimersTest, FormationThenCurrentThenStop) {
 }
 
 }  // namespace
-}  // namespace tamsel::ui::testing
+}  // namespace tamsel::window::testing

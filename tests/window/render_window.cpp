@@ -4,10 +4,11 @@
 #include <QDir>
 #include <cstdio>
 
-#include "ui/form.h"
-#include "ui/look.h"
+#include "scenario.h"
+#include "window/form.h"
+#include "controls/look.h"
 
-using tamsel::ui::TForm1;
+using tamsel::window::TForm1;
 
 namespace {
 
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  tamsel::ui::ApplyLook(application);
+  tamsel::controls::ApplyLook(application);
   const QString folder = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(folder);
 
@@ -40,10 +41,12 @@ int main(int argc, char** argv) {
   for (int tick = 5; tick < 10; ++tick) form.Timer2Timer(nullptr);
   Save(form, folder, "contact_0V");
 
-  for (int step = 0; step < 10; ++step) form.ScrollBar1->SetPosition(form.ScrollBar1->Position() - 1);
+  tamsel::scenario::WalkTo(form, -10);
   Save(form, folder, "contact_minus_1V");
+  tamsel::scenario::WalkTo(form, -20);
+  Save(form, folder, "contact_minus_2V");
 
-  for (int step = -10; step < 4; ++step) form.ScrollBar1->SetPosition(form.ScrollBar1->Position() + 1);
+  tamsel::scenario::WalkTo(form, 4);
   for (int tick = 0; tick < 12; ++tick) form.Timer1Timer(nullptr);
   Save(form, folder, "contact_plus_0_4V");
   return 0;

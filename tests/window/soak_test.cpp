@@ -5,7 +5,7 @@
 #include "invariants.h"
 #include "window_fixture.h"
 
-namespace tamsel::ui::testing {
+namespace tamsel::window::testing {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -51,4 +51,4 @@ TEST_F(SoakTest, MillionTicksAndHundredThousandBiasChanges) {
 }
 
 }  // namespace
-}  // namespace tamsel::ui::testing
+}  // namespace tamsel::window::testing

@@ -2,7 +2,7 @@
 
 #include "window_fixture.h"
 
-namespace tamsel::ui::testing {
+namespace tamsel::window::testing {
 namespace {
 
 using StartUpTest = WindowTest;
@@ -93,4 +93,4 @@ TEST_F(StartUpTest, ScreenAfterSpriteMovesEqualsAFullRepaint) {
 }
 
 }  // namespace
-}  // namespace tamsel::ui::testing
+}  // namespace tamsel::window::testing

@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "ui/form.h"
+#include "scenario.h"
+#include "window/form.h"
 
-namespace tamsel::ui::testing {
+namespace tamsel::window::testing {
 
 // A freshly created and shown main window, as after start-up.
 class WindowTest : public ::testing::Test {
@@ -22,7 +23,7 @@ class WindowTest : public ::testing::Test {
 
   // Lets the window carry out the repaints that moves and visibility changes
   // asked for.
-  static void Settle() { QApplication::processEvents(); }
+  static void Settle() { scenario::Settle(); }
 
   // What a full repaint of the whole window gives now.
   QImage Render() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -34,18 +35,10 @@ class WindowTest : public ::testing::Test {
   }
 
   // START, then the ten ticks of the formation.
-  void FormContact() {
-    form->Button1Click(form->Button1);
-    for (int tick = 0; tick < 10; ++tick) form->Timer2Timer(nullptr);
-  }
+  void FormContact() { scenario::FormContact(*form); }
 
   // Moves the scroll bar one position at a time, as the arrow keys would.
-  void WalkTo(int position) {
-    while (form->ScrollBar1->Position() != position) {
-      const int step = position > form->ScrollBar1->Position() ? 1 : -1;
-      form->ScrollBar1->SetPosition(form->ScrollBar1->Position() + step);
-    }
-  }
+  void WalkTo(int position) { scenario::WalkTo(*form, position); }
 
   Image* ImageNumber(int number) const {
     return static_cast<Image*>(form->Component(QStringLiteral("Image%1").arg(number)));
@@ -65,4 +58,4 @@ inline constexpr QRgb kRed = 0xff0000;
 inline constexpr QRgb kMoneyGreen = 0xc0dcc0;
 inline constexpr QRgb kSkyBlue = 0xa6caf0;
 
-}  // namespace tamsel::ui::testing
+}  // namespace tamsel::window::testing
