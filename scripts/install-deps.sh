@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Installs, as root with apt-get, whatever the build, the tests and the program
-# need and this machine lacks. Says nothing when everything is already there.
+# Installs, as root with apt-get, what this machine lacks: for the program
+# alone with `install-deps.sh program`, for the program and every test
+# without an argument. Says nothing when everything is already there.
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config      # the build
   qt6-base-dev                   # Qt 6 Widgets
   fonts-liberation2              # stand-ins for Times New Roman and MS Sans Serif
-  libgtest-dev libbenchmark-dev  # tests and benchmarks
-  xvfb xauth xdotool             # tests on a real X window
 )
+if [[ ${1:-} != program ]]; then
+  packages+=(
+    libgtest-dev libbenchmark-dev  # tests and benchmarks
+    xvfb xauth xdotool             # tests on a real X window
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
