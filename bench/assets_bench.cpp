@@ -26,9 +26,7 @@ void BM_FirstDrawOfAllPictures(benchmark::State& state) {
     DrawAll();
   }
 }
-BENCHMARK(BM_FirstDrawOfAllPictures)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstDrawOfAllPictures)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DrawAllPictures(benchmark::State& state) {
   for (auto _ : state) {
@@ -44,9 +42,7 @@ void BM_DrawOnePicture(benchmark::State& state) {
     benchmark::DoNotOptimize(picture);
   }
 }
-BENCHMARK(BM_DrawOnePicture)
-    ->DenseRange(0, kPictureCount - 1)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawOnePicture)->DenseRange(0, kPictureCount - 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

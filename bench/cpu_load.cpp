@@ -6,6 +6,7 @@
 //
 // Prints "cpu-percent=… ticks=…", the percentage of one core and the number
 // of drift ticks seen.
+#include <sys/resource.h>
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -13,10 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/resource.h>
 
-#include "window/form.h"
 #include "controls/look.h"
+#include "window/form.h"
 #include "window_scenario.h"
 
 namespace {

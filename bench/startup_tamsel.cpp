@@ -1,9 +1,9 @@
 // The program's start-up, the very same as the program's own, ending once
 // both paint boxes have painted for the first time (see first_paint.h).
 // ./bench.sh compares it with startup_minimal.
+#include "app/program.h"
 #include "first_paint.h"
 #include "window/form.h"
-#include "app/program.h"
 
 int main(int, char** argv) {
   tamsel::bench::FirstPaintWatch watch(2);

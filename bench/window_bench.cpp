@@ -1,8 +1,8 @@
 // Timings of what the window does while it runs: the model for a bias
 // change, a bias change with its repaints, a drift tick with its repaints,
 // and a full repaint. Run on the offscreen platform, window shown.
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 #include <chrono>
 
 #include "controls/look.h"

@@ -48,7 +48,9 @@ void Run(const Operation& o, ShownWindow& window, int i) {
 }
 
 // The one function whose instructions callgrind collects.
-[[gnu::noinline]] void MeasuredOperation(const Operation& o, ShownWindow& window, int i) { Run(o, window, i); }
+[[gnu::noinline]] void MeasuredOperation(const Operation& o, ShownWindow& window, int i) {
+  Run(o, window, i);
+}
 
 bool Parse(int argc, char** argv, Operation& o, int& count) {
   if (argc < 3) return false;
@@ -63,9 +65,12 @@ bool Parse(int argc, char** argv, Operation& o, int& count) {
     return o.from >= -20 && o.to <= 4 && (o.to - o.from == 1 || o.from - o.to == 1);
   }
   if (argc != 3) return false;
-  if (std::strcmp(name, "drift-tick") == 0) o.kind = Kind::DriftTick;
-  else if (std::strcmp(name, "full-repaint") == 0) o.kind = Kind::FullRepaint;
-  else return false;
+  if (std::strcmp(name, "drift-tick") == 0)
+    o.kind = Kind::DriftTick;
+  else if (std::strcmp(name, "full-repaint") == 0)
+    o.kind = Kind::FullRepaint;
+  else
+    return false;
   return true;
 }
 

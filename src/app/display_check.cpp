@@ -19,8 +19,9 @@ bool CanOpenWindow(std::string& reason) {
   if (!platform.empty() && platform.substr(0, 3) != "xcb") return true;  // Qt will report on its own
   if (platform.empty() && !Env("WAYLAND_DISPLAY").empty()) return true;
   if (Env("DISPLAY").empty()) {
-    reason = "tamsel: no display to open a window on (DISPLAY is not set); "
-             "run it on a desktop, or under a virtual one with xvfb-run ./build/tamsel";
+    reason =
+        "tamsel: no display to open a window on (DISPLAY is not set); "
+        "run it on a desktop, or under a virtual one with xvfb-run ./build/tamsel";
     return false;
   }
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);

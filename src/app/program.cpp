@@ -7,8 +7,8 @@
 
 #include "app/app_icon.h"
 #include "app/display_check.h"
-#include "window/form.h"
 #include "controls/look.h"
+#include "window/form.h"
 
 namespace tamsel::app {
 
@@ -21,7 +21,8 @@ int RunProgram(char* programName, const std::function<void(window::TForm1&)>& be
   // The layout is pixel art measured in whole pixels: on a scaled screen it
   // is enlarged by a whole factor (125 % and 150 % stay at 1, 175 % and 200 %
   // give 2), so that every picture pixel stays a sharp square.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   // The program takes no command line: Qt sees the program's name alone.
   int argc = 1;
   char* arguments[] = {programName, nullptr};

@@ -37,37 +37,73 @@ struct DepletedLayer {
 // rising curve comes back into the frame in columns 107-108.
 const std::vector<DepletedLayer>& DepletedLayers() {
   static const std::vector<DepletedLayer> layers{
-      {PictureId::ChartZero, 160, 142,
-       {{106, 150, 158}, {110, 138, 143}, {115, 126, 130}, {120, 118, 120},
-        {125, 111, 113}, {130, 107, 109}, {140, 101, 102}}},
-      {PictureId::ChartForward1, 141, 134,
-       {{106, 134, 138}, {110, 124, 127}, {115, 114, 116}, {120, 108, 110},
-        {125, 104, 106}, {130, 102, 103}}},
-      {PictureId::ChartForward2, 122, 132,
-       {{106, 119, 121}, {110, 112, 114}, {115, 106, 108}, {120, 103, 105},
-        {125, 101, 103}, {130, 101, 102}}},
-      {PictureId::ChartForward34, 108, 121,
+      {PictureId::ChartZero,
+       160,
+       142,
+       {{106, 150, 158},
+        {110, 138, 143},
+        {115, 126, 130},
+        {120, 118, 120},
+        {125, 111, 113},
+        {130, 107, 109},
+        {140, 101, 102}}},
+      {PictureId::ChartForward1,
+       141,
+       134,
+       {{106, 134, 138},
+        {110, 124, 127},
+        {115, 114, 116},
+        {120, 108, 110},
+        {125, 104, 106},
+        {130, 102, 103}}},
+      {PictureId::ChartForward2,
+       122,
+       132,
+       {{106, 119, 121},
+        {110, 112, 114},
+        {115, 106, 108},
+        {120, 103, 105},
+        {125, 101, 103},
+        {130, 101, 102}}},
+      {PictureId::ChartForward34,
+       108,
+       121,
        {{106, 104, 106}, {110, 102, 103}, {115, 101, 102}, {120, 101, 102}}},
-      {PictureId::ChartReverse1to10, 177, 161,
-       {{106, 171, 175}, {110, 159, 164}, {115, 145, 149}, {120, 134, 137},
-        {125, 124, 127}, {130, 118, 120}, {140, 108, 110}, {150, 103, 104},
+      {PictureId::ChartReverse1to10,
+       177,
+       161,
+       {{106, 171, 175},
+        {110, 159, 164},
+        {115, 145, 149},
+        {120, 134, 137},
+        {125, 124, 127},
+        {130, 118, 120},
+        {140, 108, 110},
+        {150, 103, 104},
         {160, 101, 102}}},
       // The dip lies below the chart: the drop stops at the frame.
-      {PictureId::ChartReverse11to20, kLowestInsideRow, 163,
-       {{107, 181, 189}, {108, 181, 189}, {110, 173, 180}, {115, 157, 162},
-        {120, 144, 147}, {125, 133, 136}, {130, 125, 127}, {140, 113, 115},
-        {150, 105, 107}, {160, 101, 103}}},
+      {PictureId::ChartReverse11to20,
+       kLowestInsideRow,
+       163,
+       {{107, 181, 189},
+        {108, 181, 189},
+        {110, 173, 180},
+        {115, 157, 162},
+        {120, 144, 147},
+        {125, 133, 136},
+        {130, 125, 127},
+        {140, 113, 115},
+        {150, 105, 107},
+        {160, 101, 103}}},
   };
   return layers;
 }
 
 const DepletedLayer* FindDepletedLayer(PictureId chart) {
   const auto& layers = DepletedLayers();
-  const auto found =
-      std::find_if(layers.begin(), layers.end(),
-                   [chart](const DepletedLayer& layer) {
-                     return layer.chart == chart;
-                   });
+  const auto found = std::find_if(
+      layers.begin(), layers.end(),
+      [chart](const DepletedLayer& layer) { return layer.chart == chart; });
   return found != layers.end() ? &*found : nullptr;
 }
 
@@ -88,10 +124,10 @@ void DrawRise(QImage& image, const DepletedLayer& layer) {
   std::vector<Knot> tops;
   std::vector<Knot> bottoms;
   for (const ColumnRows& rows : layer.fixed) {
-    tops.push_back({static_cast<double>(rows.column),
-                    static_cast<double>(rows.top)});
-    bottoms.push_back({static_cast<double>(rows.column),
-                       static_cast<double>(rows.bottom)});
+    tops.push_back(
+        {static_cast<double>(rows.column), static_cast<double>(rows.top)});
+    bottoms.push_back(
+        {static_cast<double>(rows.column), static_cast<double>(rows.bottom)});
   }
   const int before_edge = layer.edge_column - 1;
   if (layer.fixed.back().column < before_edge) {
@@ -105,8 +141,8 @@ void DrawRise(QImage& image, const DepletedLayer& layer) {
   const MonotoneCurve bottom_curve(std::move(bottoms));
   for (int x = layer.fixed.front().column; x < layer.edge_column; ++x) {
     const int top = static_cast<int>(std::lround(top_curve(x)));
-    const int bottom = std::max(
-        top + 1, static_cast<int>(std::lround(bottom_curve(x))));
+    const int bottom =
+        std::max(top + 1, static_cast<int>(std::lround(bottom_curve(x))));
     FillColumn(image, x, top, std::min(bottom, kLowestInsideRow), kRed);
   }
 }

@@ -30,9 +30,9 @@ void DrawSmallPlus(QImage& image, int left, int top) {
 }
 
 void DrawWires(QImage& image) {
-  FillBox(image, 12, 27, 178, 28, kBlack);   // top
-  FillBox(image, 12, 27, 13, 151, kBlack);   // left
-  FillBox(image, 177, 27, 178, 151, kBlack); // right
+  FillBox(image, 12, 27, 178, 28, kBlack);    // top
+  FillBox(image, 12, 27, 13, 151, kBlack);    // left
+  FillBox(image, 177, 27, 178, 151, kBlack);  // right
   // The bottom wire stops at the plates, leaving the gap between them.
   FillBox(image, 12, 150, 93, 151, kBlack);
   FillBox(image, 98, 150, 178, 151, kBlack);

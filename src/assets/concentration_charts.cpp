@@ -49,7 +49,8 @@ TextPiece DecimalLabel(const char* whole, const char* fraction, InkBox box) {
 TextPiece XTitle() {
   // Liberation Sans is narrower than the box this title must fill; a little
   // spacing makes up the width.
-  return {{{QStringLiteral("x/\u00B5m"), 13, false, 0.5}}, {241, 199, 271, 210}};
+  return {{{QStringLiteral("x/\u00B5m"), 13, false, 0.5}},
+          {241, 199, 271, 210}};
 }
 
 FrameLayout ContactLayout() {
@@ -140,18 +141,23 @@ void DrawYAxis(QImage& image) {
 }
 
 void DrawTitle(QImage& image) {
-  DrawText(image, {{{QStringLiteral("Koncentrace elektron\u016F"), kLabelSize,
-                     false, 0.3}},
-                   {99, 6, 223, 15}});
+  DrawText(
+      image,
+      {{{QStringLiteral("Koncentrace elektron\u016F"), kLabelSize, false, 0.3}},
+       {99, 6, 223, 15}});
 }
 
 // "N" with a lowered "e", in red above the bulk level. Red is never smoothed:
 // the charts' only greys are those of the black texts.
 void DrawCurveLabel(QImage& image, int shift) {
   TextPiece n{{{QStringLiteral("N"), kLabelSize, true}},
-              {187 + shift, 85, 195 + shift, 92}, kRed, Smoothing::kSolid};
+              {187 + shift, 85, 195 + shift, 92},
+              kRed,
+              Smoothing::kSolid};
   TextPiece e{{{QStringLiteral("e"), 10, true}},
-              {195 + shift, 91, 199 + shift, 96}, kRed, Smoothing::kSolid};
+              {195 + shift, 91, 199 + shift, 96},
+              kRed,
+              Smoothing::kSolid};
   DrawText(image, n);
   DrawText(image, e);
 }

@@ -12,18 +12,18 @@ enum class PictureId {
   ChargeMinus,
   PolarityPlus,
   PolarityMinus,
-  ChartApart,         // Image32: the materials apart
-  ChartZero,          // Image33: 0 V
-  ChartForward1,      // Image34: +0.1 V
-  ChartForward2,      // Image35: +0.2 V
-  ChartForward34,     // Image36: +0.3 V and +0.4 V
-  ChartReverse1to10,  // Image37: -0.1 V to -1.0 V
-  ChartReverse11to20, // Image38: -1.1 V to -2.0 V
-  Characteristic,     // Image39
-  Circuit,            // Image56
-  ReversedBattery,    // Image69
-  HorizontalStripes,  // Image58, Image65, Image67, Image68
-  VerticalStripes,    // Image57, Image70
+  ChartApart,          // Image32: the materials apart
+  ChartZero,           // Image33: 0 V
+  ChartForward1,       // Image34: +0.1 V
+  ChartForward2,       // Image35: +0.2 V
+  ChartForward34,      // Image36: +0.3 V and +0.4 V
+  ChartReverse1to10,   // Image37: -0.1 V to -1.0 V
+  ChartReverse11to20,  // Image38: -1.1 V to -2.0 V
+  Characteristic,      // Image39
+  Circuit,             // Image56
+  ReversedBattery,     // Image69
+  HorizontalStripes,   // Image58, Image65, Image67, Image68
+  VerticalStripes,     // Image57, Image70
 };
 
 inline constexpr int kPictureCount = 18;

@@ -22,8 +22,7 @@ constexpr double kRingWidth = 3.9;
 void DrawRing(QImage& image) {
   for (int y = 0; y < kSignSize; ++y) {
     for (int x = 0; x < kSignSize; ++x) {
-      const double distance =
-          std::hypot(x - kRingCentreX, y - kRingCentreY);
+      const double distance = std::hypot(x - kRingCentreX, y - kRingCentreY);
       if (distance <= kRingOuterRadius &&
           distance >= kRingOuterRadius - kRingWidth) {
         FillBox(image, x, y, x, y, kBlack);

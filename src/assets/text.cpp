@@ -144,8 +144,10 @@ void DrawText(QImage& image, const TextPiece& piece) {
   }
   const int box_width = piece.box.right - piece.box.left + 1;
   const int box_height = piece.box.bottom - piece.box.top + 1;
-  const int shift_x = piece.box.left + (box_width - ink.width()) / 2 - ink.left();
-  const int shift_y = piece.box.top + (box_height - ink.height()) / 2 - ink.top();
+  const int shift_x =
+      piece.box.left + (box_width - ink.width()) / 2 - ink.left();
+  const int shift_y =
+      piece.box.top + (box_height - ink.height()) / 2 - ink.top();
   for (int y = ink.top(); y <= ink.bottom(); ++y) {
     for (int x = ink.left(); x <= ink.right(); ++x) {
       const std::uint8_t alpha = coverage.At(x, y);

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-
 namespace tamsel::controls {
 
 QImage WithTransparentColourLeftOut(const QImage& picture) {

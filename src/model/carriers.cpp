@@ -43,8 +43,7 @@ void Model::PlaceCarriers() {
   if (ContactState == 0) {
     for (int k = kFirstElectron; k <= kLastElectron; ++k) {
       Sprite& electron = *Particles[k];
-      electron.SetTop(electron.Left() < kMetalEdgeApart ? kMetalElectronTop
-                                                        : kSemiconductorElectronTopApart);
+      electron.SetTop(electron.Left() < kMetalEdgeApart ? kMetalElectronTop : kSemiconductorElectronTopApart);
     }
     for (int k = kFirstIon; k <= kLastIon; ++k) Particles[k]->SetTop(kIonTopApart);
   }

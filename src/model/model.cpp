@@ -11,9 +11,9 @@ namespace {
 constexpr std::array<int, 8> kIonImages = {45, 46, 31, 40, 41, 43, 42, 44};
 
 // Where each electron stands once the contact has formed, in Panel2 pixels.
-constexpr std::array<std::int32_t, 24> kContactLefts = {
-    23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
-    275, 302, 321, 348, 375, 402, 445, 504, 579, 648, 728, 792};
+constexpr std::array<std::int32_t, 24> kContactLefts = {23,  42,  61,  88,  107, 126, 145, 172,
+                                                        191, 210, 237, 256, 275, 302, 321, 348,
+                                                        375, 402, 445, 504, 579, 648, 728, 792};
 
 }  // namespace
 
@@ -26,7 +26,8 @@ void Model::InitModel() {
     Particles[k] = &host_.SpriteImage(kIonImages[static_cast<std::size_t>(k - kFirstIon)]);
   }
 
-  for (int k = kFirstElectron; k <= kLastElectron; ++k) ContactLeft[k] = kContactLefts[static_cast<std::size_t>(k - 1)];
+  for (int k = kFirstElectron; k <= kLastElectron; ++k)
+    ContactLeft[k] = kContactLefts[static_cast<std::size_t>(k - 1)];
   for (int k = kFirstElectron; k <= kLastElectron; ++k) HomeLeft[k] = Particles[k]->Left();
 
   // The later assignments overwrite the earlier ones, as the points of the

@@ -42,7 +42,12 @@ void TForm1::ApplyBias(int b) {
   model.BiasStep = b;
 
   for (Image* chart : {Image33, Image34, Image35, Image36, Image37, Image38}) chart->SetVisible(false);
-  Image* chart = b <= -11 ? Image38 : b <= -1 ? Image37 : b == 0 ? Image33 : b == 1 ? Image34 : b == 2 ? Image35 : Image36;
+  Image* chart = b <= -11  ? Image38
+                 : b <= -1 ? Image37
+                 : b == 0  ? Image33
+                 : b == 1  ? Image34
+                 : b == 2  ? Image35
+                           : Image36;
   chart->SetVisible(true);
 
   Label1->SetCaption(ReadOut(b));

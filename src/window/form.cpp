@@ -106,8 +106,8 @@ void TForm1::MakeImage(const ComponentSpec& row) {
   if (!row.picture) throw std::logic_error(std::string(row.name) + " has no picture");
   const assets::PictureId picture = *row.picture;
   const bool transparent = row.transparent;
-  auto* image = ParentOf(row).Add<Image>(Name(row), Box(row),
-                                         [picture, transparent] { return CachedPicture(picture, transparent); });
+  auto* image = ParentOf(row).Add<Image>(
+      Name(row), Box(row), [picture, transparent] { return CachedPicture(picture, transparent); });
   image->SetVisible(row.visible);
   Store(*this, row, image);
   imagesByNumber_.at(Name(row).mid(5).toUInt()) = image;

@@ -10,8 +10,8 @@ namespace tamsel::window {
 
 // The member of TForm1 that refers to a layout row's component.
 using ComponentMember =
-    std::variant<Image* TForm1::*, Panel* TForm1::*, PaintBox* TForm1::*, Label* TForm1::*,
-                 Button* TForm1::*, ScrollBar* TForm1::*, Timer* TForm1::*>;
+    std::variant<Image * TForm1::*, Panel * TForm1::*, PaintBox * TForm1::*, Label * TForm1::*,
+                 Button * TForm1::*, ScrollBar * TForm1::*, Timer * TForm1::*>;
 
 struct ComponentBinding {
   std::string_view name;

@@ -10,6 +10,8 @@ using P = assets::PictureId;
 // order among pictures and paint boxes: a later one lies above an earlier one.
 // Panels, labels, the button and the scroll bar have windows of their own and
 // lie above all the pictures and paint boxes of their parent.
+// One row per component reads best as one line each.
+// clang-format off
 constexpr ComponentSpec kLayout[] = {
     // The form's own pictures and the marker over the characteristic.
     {.name = "Image39", .kind = Kind::Image, .parent = "Form1", .left = 310, .top = 353, .width = 273, .height = 209, .picture = P::Characteristic},
@@ -87,6 +89,7 @@ constexpr ComponentSpec kLayout[] = {
     {.name = "Button1", .kind = Kind::Button, .parent = "Panel1", .left = 56, .top = 16, .width = 75, .height = 25, .caption = "START", .font = {"Times New Roman", 11, true}},
     {.name = "ScrollBar1", .kind = Kind::ScrollBar, .parent = "Panel1", .left = 32, .top = 88, .width = 121, .height = 17, .enabled = false, .min = -20, .max = 4, .position = 0},
 };
+// clang-format on
 
 }  // namespace
 

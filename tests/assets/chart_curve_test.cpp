@@ -36,9 +36,8 @@ std::optional<RedRun> RedRunOf(const QImage& image, int column,
       continue;
     }
     if (run && y > run->bottom + 1) {
-      *problem = "red at row " + std::to_string(y) +
-                 " is apart from the run " + std::to_string(run->top) + "-" +
-                 std::to_string(run->bottom);
+      *problem = "red at row " + std::to_string(y) + " is apart from the run " +
+                 std::to_string(run->top) + "-" + std::to_string(run->bottom);
     }
     if (!run) {
       run = RedRun{y, y};
@@ -118,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(ContactCharts, CurveSampleTest,
 
 struct Layer {
   PictureId chart;
-  int dip_row;      // the lowest row of the drop
-  int edge_column;  // first column back on the bulk level
+  int dip_row;       // the lowest row of the drop
+  int edge_column;   // first column back on the bulk level
   int first_column;  // first column of the rising curve
 };
 
@@ -221,9 +220,8 @@ TEST(StrongReverseBiasCurve, ReentersTheFrameAtColumns107And108) {
     EXPECT_EQ(run->top, 181);
     EXPECT_EQ(run->bottom, 189);
   }
-  EXPECT_EQ(FirstMismatch(image, Column(106, kInsideTop, kInsideBottom),
-                          kWhite),
-            "");
+  EXPECT_EQ(
+      FirstMismatch(image, Column(106, kInsideTop, kInsideBottom), kWhite), "");
   EXPECT_EQ(FirstMismatch(image, Row(190, 45, 285), kBlack), "");
 }
 

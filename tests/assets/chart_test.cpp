@@ -35,8 +35,8 @@ std::vector<BoxFact> XTickFacts(const std::vector<int>& long_ticks,
     tick[column] = true;
     const std::string at = " at " + std::to_string(column);
     facts.push_back({"short tick" + at, Pixel(column, 191), kBlack});
-    facts.push_back({"below short tick" + at, Column(column, 192, 194),
-                     kWhite});
+    facts.push_back(
+        {"below short tick" + at, Column(column, 192, 194), kWhite});
   }
   for (int column = 44; column <= right + 1; ++column) {
     if (!tick[column]) {
@@ -55,7 +55,8 @@ std::vector<BoxFact> LeftSideFacts() {
     const std::string at = " at " + std::to_string(row);
     facts.push_back({"y tick" + at, Row(row, 43, 44), kBlack});
     facts.push_back({"no tick above the one" + at,
-                     {43, previous + 1, 44, row - 1}, kWhite});
+                     {43, previous + 1, 44, row - 1},
+                     kWhite});
     previous = row;
   }
   facts.push_back({"no tick below 162", {43, 163, 44, 194}, kWhite});
@@ -70,9 +71,9 @@ std::vector<BoxFact> LeftSideFacts() {
 std::vector<BoxFact> DotFacts(int column) {
   std::vector<BoxFact> facts;
   for (int row = 24; row <= 189; row += 3) {
-    facts.push_back({"dot " + std::to_string(column) + " " +
-                         std::to_string(row),
-                     Pixel(column, row), kBlack});
+    facts.push_back(
+        {"dot " + std::to_string(column) + " " + std::to_string(row),
+         Pixel(column, row), kBlack});
   }
   return facts;
 }
@@ -91,9 +92,9 @@ std::vector<BoxFacts> ContactFrameFacts() {
     const std::vector<BoxFact> left = LeftSideFacts();
     frame.insert(frame.end(), left.begin(), left.end());
     groups.push_back({name + " frame", chart, frame});
-    groups.push_back({name + " x ticks", chart,
-                      XTickFacts({45, 105, 165, 225, 285},
-                                 {75, 135, 195, 255}, 285)});
+    groups.push_back(
+        {name + " x ticks", chart,
+         XTickFacts({45, 105, 165, 225, 285}, {75, 135, 195, 255}, 285)});
     groups.push_back({name + " dotted line", chart, DotFacts(105)});
   }
   return groups;
@@ -221,19 +222,19 @@ std::vector<TextFacts> ChartTextFacts() {
     const bool apart = chart == PictureId::ChartApart;
     const int shift = apart ? 4 : 0;
     add_near("label 0", {43, 196, 47, 203});
-    add_near("label 0,5", apart ? Box{100, 196, 113, 203}
-                                : Box{98, 196, 111, 203});
+    add_near("label 0,5",
+             apart ? Box{100, 196, 113, 203} : Box{98, 196, 111, 203});
     add_near("label 1", {163 + shift, 196, 166 + shift, 203});
-    add_near("label 1,5", apart ? Box{222, 196, 235, 203}
-                                : Box{219, 196, 232, 203});
+    add_near("label 1,5",
+             apart ? Box{222, 196, 235, 203} : Box{219, 196, 232, 203});
     add_near("label 2", {283 + shift, 196, 287 + shift, 203});
     add_near("x title", {241, 199, 271, 210});
     const struct {
       const char* exponent;
       int base_top;
       int exponent_top;
-    } decades[] = {{"28", 40, 37}, {"24", 80, 77}, {"20", 121, 117},
-                   {"16", 161, 157}};
+    } decades[] = {
+        {"28", 40, 37}, {"24", 80, 77}, {"20", 121, 117}, {"16", 161, 157}};
     for (const auto& decade : decades) {
       const std::string name = std::string("10^") + decade.exponent;
       // The exponent's columns start right after those of the "10".

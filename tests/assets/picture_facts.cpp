@@ -22,24 +22,42 @@ const QImage& Picture(PictureId id) {
 
 const char* PictureName(PictureId id) {
   switch (id) {
-    case PictureId::Electron: return "Electron";
-    case PictureId::DonorIon: return "DonorIon";
-    case PictureId::ChargePlus: return "ChargePlus";
-    case PictureId::ChargeMinus: return "ChargeMinus";
-    case PictureId::PolarityPlus: return "PolarityPlus";
-    case PictureId::PolarityMinus: return "PolarityMinus";
-    case PictureId::ChartApart: return "ChartApart";
-    case PictureId::ChartZero: return "ChartZero";
-    case PictureId::ChartForward1: return "ChartForward1";
-    case PictureId::ChartForward2: return "ChartForward2";
-    case PictureId::ChartForward34: return "ChartForward34";
-    case PictureId::ChartReverse1to10: return "ChartReverse1to10";
-    case PictureId::ChartReverse11to20: return "ChartReverse11to20";
-    case PictureId::Characteristic: return "Characteristic";
-    case PictureId::Circuit: return "Circuit";
-    case PictureId::ReversedBattery: return "ReversedBattery";
-    case PictureId::HorizontalStripes: return "HorizontalStripes";
-    case PictureId::VerticalStripes: return "VerticalStripes";
+    case PictureId::Electron:
+      return "Electron";
+    case PictureId::DonorIon:
+      return "DonorIon";
+    case PictureId::ChargePlus:
+      return "ChargePlus";
+    case PictureId::ChargeMinus:
+      return "ChargeMinus";
+    case PictureId::PolarityPlus:
+      return "PolarityPlus";
+    case PictureId::PolarityMinus:
+      return "PolarityMinus";
+    case PictureId::ChartApart:
+      return "ChartApart";
+    case PictureId::ChartZero:
+      return "ChartZero";
+    case PictureId::ChartForward1:
+      return "ChartForward1";
+    case PictureId::ChartForward2:
+      return "ChartForward2";
+    case PictureId::ChartForward34:
+      return "ChartForward34";
+    case PictureId::ChartReverse1to10:
+      return "ChartReverse1to10";
+    case PictureId::ChartReverse11to20:
+      return "ChartReverse11to20";
+    case PictureId::Characteristic:
+      return "Characteristic";
+    case PictureId::Circuit:
+      return "Circuit";
+    case PictureId::ReversedBattery:
+      return "ReversedBattery";
+    case PictureId::HorizontalStripes:
+      return "HorizontalStripes";
+    case PictureId::VerticalStripes:
+      return "VerticalStripes";
   }
   return "Unknown";
 }

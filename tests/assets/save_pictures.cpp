@@ -53,9 +53,8 @@ int main(int argc, char** argv) {
   }
   for (const auto& [id, name] : kPictures) {
     const QImage picture = tamsel::assets::DrawPicture(id);
-    const QImage zoomed = picture.scaled(picture.size() * kZoom,
-                                         Qt::IgnoreAspectRatio,
-                                         Qt::FastTransformation);
+    const QImage zoomed = picture.scaled(
+        picture.size() * kZoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QString path =
         folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
     if (!zoomed.save(path)) {

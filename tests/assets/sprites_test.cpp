@@ -54,7 +54,6 @@ BoxFacts ElectronFacts() {
   return facts;
 }
 
-
 // The table above must itself cover each pixel once, or a missing run would
 // leave pixels unchecked.
 TEST(ElectronTable, CoversEveryPixelOnce) {
@@ -74,22 +73,25 @@ TEST(ElectronTable, CoversEveryPixelOnce) {
   }
 }
 
-const BoxFacts kIonFacts{"DonorIon", PictureId::DonorIon, {
-    {"frame top", {0, 0, 11, 1}, kBlack},
-    {"frame bottom", {0, 10, 11, 11}, kBlack},
-    {"frame left", {0, 2, 1, 9}, kBlack},
-    {"frame right", {10, 2, 11, 9}, kBlack},
-    {"plus upright stroke", {5, 3, 6, 8}, kBlack},
-    {"plus cross stroke", {3, 5, 8, 6}, kBlack},
-    {"white above the plus", {2, 2, 9, 2}, kWhite},
-    {"white below the plus", {2, 9, 9, 9}, kWhite},
-    {"white left of the plus", {2, 3, 2, 8}, kWhite},
-    {"white right of the plus", {9, 3, 9, 8}, kWhite},
-    {"white top left quarter", {3, 3, 4, 4}, kWhite},
-    {"white top right quarter", {7, 3, 8, 4}, kWhite},
-    {"white bottom left quarter", {3, 7, 4, 8}, kWhite},
-    {"white bottom right quarter", {7, 7, 8, 8}, kWhite},
-}};
+const BoxFacts kIonFacts{
+    "DonorIon",
+    PictureId::DonorIon,
+    {
+        {"frame top", {0, 0, 11, 1}, kBlack},
+        {"frame bottom", {0, 10, 11, 11}, kBlack},
+        {"frame left", {0, 2, 1, 9}, kBlack},
+        {"frame right", {10, 2, 11, 9}, kBlack},
+        {"plus upright stroke", {5, 3, 6, 8}, kBlack},
+        {"plus cross stroke", {3, 5, 8, 6}, kBlack},
+        {"white above the plus", {2, 2, 9, 2}, kWhite},
+        {"white below the plus", {2, 9, 9, 9}, kWhite},
+        {"white left of the plus", {2, 3, 2, 8}, kWhite},
+        {"white right of the plus", {9, 3, 9, 8}, kWhite},
+        {"white top left quarter", {3, 3, 4, 4}, kWhite},
+        {"white top right quarter", {7, 3, 8, 4}, kWhite},
+        {"white bottom left quarter", {3, 7, 4, 8}, kWhite},
+        {"white bottom right quarter", {7, 7, 8, 8}, kWhite},
+    }};
 
 INSTANTIATE_TEST_SUITE_P(Sprites, BoxFactsTest,
                          ::testing::Values(ElectronFacts(), kIonFacts),

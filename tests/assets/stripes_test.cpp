@@ -15,8 +15,7 @@ BoxFacts HorizontalFacts() {
                  {
                      {"column 0 red above the corner", Column(0, 0, 13), kRed},
                      {"bottom left pixel white", Pixel(0, 14), kWhite},
-                     {"white after the last dash", {1544, 0, 2999, 14},
-                      kWhite},
+                     {"white after the last dash", {1544, 0, 2999, 14}, kWhite},
                  }};
   for (int dash = 0; dash < kDashes; ++dash) {
     const int left = 16 * dash;

@@ -1,7 +1,7 @@
 // The text helper that sets the pictures' lettering: placement by ink,
 // turning, and the two kinds of smoothing.
-#include "assets/raster.h"
 #include "assets/text.h"
+#include "assets/raster.h"
 #include "picture_facts.h"
 
 namespace tamsel::assets::testing {
@@ -17,9 +17,8 @@ TEST(TextPlacement, CentresTheInkInItsBox) {
   // A bold "H" at 11 pixels is about 7 x 8; in a 21 x 20 box it must sit in
   // the middle, equally far from both sides give or take a pixel.
   const InkBox box{30, 10, 50, 29};
-  const QRect ink =
-      InkBounds(Draw({{{QStringLiteral("H"), 11, false}}, box}),
-                {0, 0, 79, 79});
+  const QRect ink = InkBounds(Draw({{{QStringLiteral("H"), 11, false}}, box}),
+                              {0, 0, 79, 79});
   ASSERT_FALSE(ink.isEmpty());
   EXPECT_NEAR(ink.left() - box.left, box.right - ink.right(), 1);
   EXPECT_NEAR(ink.top() - box.top, box.bottom - ink.bottom(), 1);

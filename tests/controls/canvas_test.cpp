@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include "controls/canvas.h"
 
@@ -38,8 +38,8 @@ TEST_F(CanvasTest, ThinLineLeavesOutItsEndPointInEveryDirection) {
     const char* name;
     int toX, toY, pixels;
   };
-  const Case cases[] = {{"right", 30, 20, 10}, {"left", 10, 20, 10},      {"down", 20, 30, 10},
-                        {"up", 20, 10, 10},    {"down right", 27, 27, 7}, {"up left", 13, 13, 7},
+  const Case cases[] = {{"right", 30, 20, 10},   {"left", 10, 20, 10},      {"down", 20, 30, 10},
+                        {"up", 20, 10, 10},      {"down right", 27, 27, 7}, {"up left", 13, 13, 7},
                         {"up right", 26, 14, 6}, {"steep", 23, 32, 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,10 +1,10 @@
 // The control layer on its own: each control in a small window of the test's.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QTest>
 #include <QThread>
-#include <gtest/gtest.h>
 
 #include "controls/graphic_control.h"
 #include "controls/image.h"
@@ -50,9 +50,8 @@ TEST(ImageTest, TransparentLeavesOutTheBottomLeftColourOpaqueShowsAll) {
     parent.resize(20, 20);
     const QImage picture = KeyedPicture();
     // The box is wider than the picture and shorter than it.
-    parent.Add<Image>(QStringLiteral("image"), QRect(2, 2, 6, 3), [&] {
-      return transparent ? WithTransparentColourLeftOut(picture) : picture;
-    });
+    parent.Add<Image>(QStringLiteral("image"), QRect(2, 2, 6, 3),
+                      [&] { return transparent ? WithTransparentColourLeftOut(picture) : picture; });
     const QImage shot = parent.grab().toImage();
     const QRgb beneath = qRgb(0, 255, 0);
     EXPECT_EQ(shot.pixel(3, 2) & 0xffffff, 0x0000ffu) << "a picture pixel";
@@ -84,11 +83,16 @@ TEST_F(ScrollBarTest, KeysMoveByOneOrToTheEnds) {
     Qt::Key key;
     int to;
   };
-  const Case cases[] = {{"left", 0, Qt::Key_Left, -1},          {"up", 0, Qt::Key_Up, -1},
-                        {"right", 0, Qt::Key_Right, 1},         {"down", 0, Qt::Key_Down, 1},
-                        {"page up", 0, Qt::Key_PageUp, -1},     {"page down", 0, Qt::Key_PageDown, 1},
-                        {"home", 2, Qt::Key_Home, -20},         {"end", -7, Qt::Key_End, 4},
-                        {"left at the end", -20, Qt::Key_Left, -20}, {"right at the end", 4, Qt::Key_Right, 4}};
+  const Case cases[] = {{"left", 0, Qt::Key_Left, -1},
+                        {"up", 0, Qt::Key_Up, -1},
+                        {"right", 0, Qt::Key_Right, 1},
+                        {"down", 0, Qt::Key_Down, 1},
+                        {"page up", 0, Qt::Key_PageUp, -1},
+                        {"page down", 0, Qt::Key_PageDown, 1},
+                        {"home", 2, Qt::Key_Home, -20},
+                        {"end", -7, Qt::Key_End, 4},
+                        {"left at the end", -20, Qt::Key_Left, -20},
+                        {"right at the end", 4, Qt::Key_Right, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     bar->SetPosition(c.from);

@@ -1,8 +1,8 @@
 // The Qt tests run against real widgets on the offscreen platform.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <memory>
 

@@ -11,8 +11,8 @@ TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {
     double value;
     int rounded;
   };
-  const Case cases[] = {{0.5, 0},      {1.5, 2},     {2.5, 2},         {3.5, 4},       {-0.5, 0},
-                        {-1.5, -2},    {-2.5, -2},   {41.5, 42},       {423.5, 424},   {124.5, 124},
+  const Case cases[] = {{0.5, 0},       {1.5, 2},       {2.5, 2},         {3.5, 4},       {-0.5, 0},
+                        {-1.5, -2},     {-2.5, -2},     {41.5, 42},       {423.5, 424},   {124.5, 124},
                         {2.4999999, 2}, {2.5000001, 3}, {-2.5000001, -3}, {-140.2, -140}, {0.0, 0}};
   for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
 }

@@ -1,5 +1,5 @@
-#include <algorithm>
 #include <QPainter>
+#include <algorithm>
 
 #include "../model/fake_host.h"
 #include "controls/canvas.h"
@@ -79,9 +79,10 @@ TEST_F(BandPaintingTest, DepletionFillFollowsTheBiasStepAndTheScrollBar) {
     int biasStep, position;
     int lastFilledColumn;  // -1: no fill
   };
-  const Case cases[] = {{"-2.0 V", -20, -20, 523}, {"0 V", 0, 0, 444},        {"-0.5 V", -5, -5, 475},
-                        {"stage 3 of the formation", 3, 0, 423}, {"stage 2", 2, 0, 430},
-                        {"+0.3 V", 3, 3, -1}, {"+0.4 V", 4, 4, -1}, {"formation after +0.4 V", 0, 4, -1}};
+  const Case cases[] = {{"-2.0 V", -20, -20, 523}, {"0 V", 0, 0, 444},
+                        {"-0.5 V", -5, -5, 475},   {"stage 3 of the formation", 3, 0, 423},
+                        {"stage 2", 2, 0, 430},    {"+0.3 V", 3, 3, -1},
+                        {"+0.4 V", 4, 4, -1},      {"formation after +0.4 V", 0, 4, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QImage shot = Diagram(1, c.biasStep, c.position);

@@ -96,7 +96,8 @@ struct ChartRow {
   int to;
   int image;
 };
-constexpr ChartRow kCharts[] = {{-20, -11, 38}, {-10, -1, 37}, {0, 0, 33}, {1, 1, 34}, {2, 2, 35}, {3, 4, 36}};
+constexpr ChartRow kCharts[] = {{-20, -11, 38}, {-10, -1, 37}, {0, 0, 33},
+                                {1, 1, 34},     {2, 2, 35},    {3, 4, 36}};
 
 int ExpectedChart(int position) {
   for (const ChartRow& row : kCharts) {
@@ -152,9 +153,9 @@ TEST_F(BiasControlTest, ElectronsAtTheDepletionEdgeOnTheWalkDownAndBack) {
 
 TEST_F(BiasControlTest, ReadOutAtEveryPosition) {
   // A few texts as they stand, to keep the rule itself honest.
-  const std::pair<int, const char*> spelled[] = {{-20, "Vnější napětí: -2,0 V"}, {-10, "Vnější napětí: -1,0 V"},
-                                                 {-5, "Vnější napětí: -0,5 V"},  {0, "Vnější napětí:  0,0 V"},
-                                                 {1, "Vnější napětí:  0,1 V"},   {4, "Vnější napětí:  0,4 V"}};
+  const std::pair<int, const char*> spelled[] = {
+      {-20, "Vnější napětí: -2,0 V"}, {-10, "Vnější napětí: -1,0 V"}, {-5, "Vnější napětí: -0,5 V"},
+      {0, "Vnější napětí:  0,0 V"},   {1, "Vnější napětí:  0,1 V"},   {4, "Vnější napětí:  0,4 V"}};
   for (auto [position, text] : spelled) EXPECT_EQ(ExpectedReadOut(position), QString::fromUtf8(text));
 
   VisitEveryPosition([this](int position) { EXPECT_EQ(form->Label1->Caption(), ExpectedReadOut(position)); });

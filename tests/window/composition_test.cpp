@@ -33,7 +33,8 @@ TEST_F(CompositionTest, IonCoversAnElectronBeneathIt) {
   form->Image21->SetLeft(ion->Left());
   form->Image21->SetTop(ion->Top());
   const QImage shot = Screen();
-  EXPECT_EQ(InPanel2(shot, ion->Left() + 4, ion->Top() + 4), kWhite) << "the ion's white, not the electron's orange";
+  EXPECT_EQ(InPanel2(shot, ion->Left() + 4, ion->Top() + 4), kWhite)
+      << "the ion's white, not the electron's orange";
   EXPECT_EQ(InPanel2(shot, ion->Left(), ion->Top()), kBlack) << "the ion's frame is opaque";
   EXPECT_EQ(InPanel2(shot, ion->Left() + 5, ion->Top() + 4), kBlack) << "the plus sign";
 }

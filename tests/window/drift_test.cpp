@@ -20,12 +20,12 @@ struct StripRow {
 };
 
 constexpr StripRow kStrips[] = {
-    {58, true, 14, 28, 21},   // top wire, left of the diode
-    {65, true, 107, 121, 21},  // top wire, right of the diode
+    {58, true, 14, 28, 21},     // top wire, left of the diode
+    {65, true, 107, 121, 21},   // top wire, right of the diode
     {67, true, 117, 103, 139},  // bottom wire, right of the battery
-    {68, true, 31, 17, 139},  // bottom wire, left of the battery
-    {70, false, 36, 22, 14},  // left wire
-    {57, false, 23, 37, 174},  // right wire
+    {68, true, 31, 17, 139},    // bottom wire, left of the battery
+    {70, false, 36, 22, 14},    // left wire
+    {57, false, 23, 37, 174},   // right wire
 };
 
 class DriftTest : public WindowTest {
@@ -112,7 +112,8 @@ TEST_F(DriftTest, ElectronDriftRules) {
       Tick();
       // Every one of the 24 electrons follows the same rule.
       for (int n = 5; n <= 28; ++n) {
-        EXPECT_EQ(ImageNumber(n)->Left(), row.afterEachTick[tick]) << "Image" << n << " after tick " << tick + 1;
+        EXPECT_EQ(ImageNumber(n)->Left(), row.afterEachTick[tick])
+            << "Image" << n << " after tick " << tick + 1;
       }
     }
   }

@@ -166,9 +166,9 @@ TEST_F(FormationTest, TenthTickLeavesTheContactInEquilibriumAtZeroVolts) {
   EXPECT_TRUE(form->Image33->Visible());
   for (int n : {32, 34, 35, 36, 37, 38}) EXPECT_FALSE(ImageNumber(n)->Visible()) << "Image" << n;
   // The heights follow the 0 V bands: the values of the placement's tables.
-  EXPECT_EQ(Electron(19)->Top(), 94);  // Left 460
-  EXPECT_EQ(Electron(18)->Top(), 132);  // Left 402, in the metal
-  EXPECT_EQ(Electron(24)->Top(), 103);  // Left 792
+  EXPECT_EQ(Electron(19)->Top(), 94);    // Left 460
+  EXPECT_EQ(Electron(18)->Top(), 132);   // Left 402, in the metal
+  EXPECT_EQ(Electron(24)->Top(), 103);   // Left 792
   EXPECT_EQ(form->Image46->Top(), 151);  // Left 431
   EXPECT_EQ(form->Image45->Top(), 151);  // Left 791
 }
@@ -185,8 +185,7 @@ TEST_F(FormationTest, ThreeStatesOfTheWindow) {
   };
   const std::vector<Row> rows = {
       {"apart at start-up", [] {}, "START", 0, 3, false, false},
-      {"forming before its first tick", [this] { Start(); },
-       "STOP", 1, 3, true, false},
+      {"forming before its first tick", [this] { Start(); }, "STOP", 1, 3, true, false},
       {"forming at stage 2",
        [this] {
          Start();
@@ -401,8 +400,12 @@ TEST_F(FormationTest, StopLeavesThePositionTheCurrentAndTheIonsAlone) {
       std::vector<std::array<int, 3>> strips, ions;
     };
     auto hold = [this] {
-      Held held{form->ScrollBar1->Position(), form->model.PrevBiasStep, form->model.FlowPhase,
-                form->Image69->Visible(), {}, {}};
+      Held held{form->ScrollBar1->Position(),
+                form->model.PrevBiasStep,
+                form->model.FlowPhase,
+                form->Image69->Visible(),
+                {},
+                {}};
       for (int n : kStrips) {
         Image* strip = ImageNumber(n);
         held.strips.push_back({strip->Visible(), strip->Left(), strip->Top()});

@@ -57,7 +57,10 @@ class FuzzTest : public WindowTest {
         ++formationTicks_;
         return "Timer2 tick " + std::to_string(formationTicks_);
       default:
-        if (random() % 2) form->PaintBox1->Repaint(); else form->PaintBox2->Repaint();
+        if (random() % 2)
+          form->PaintBox1->Repaint();
+        else
+          form->PaintBox2->Repaint();
         Settle();
         return "repaint";
     }
@@ -104,7 +107,8 @@ void FuzzTest::Play(std::uint64_t seed, std::uint64_t events) {
     if (wasForming && !form->Timer2->Enabled() && form->ScrollBar1->Enabled() && formationTicks_ != 10) {
       broken.push_back("the formation ended on tick " + std::to_string(formationTicks_));
     }
-    if (form->Timer2->Enabled() && formationTicks_ >= 10) broken.push_back("the formation outlasted ten ticks");
+    if (form->Timer2->Enabled() && formationTicks_ >= 10)
+      broken.push_back("the formation outlasted ten ticks");
     // Comparing pixels is slow; what the window shows is checked now and then.
     if (i % 500 == 499 && Screen() != Render()) broken.push_back("the window differs from a full repaint");
 

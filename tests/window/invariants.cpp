@@ -64,13 +64,15 @@ std::vector<std::string> BrokenInvariants(const TForm1& form) {
 
   if (inContact) {
     require(form.Image69->Visible() == (position < 0), "reversed battery does not match the bias");
-    for (const Image* strip : {form.Image57, form.Image58, form.Image65, form.Image67, form.Image68, form.Image70}) {
+    for (const Image* strip :
+         {form.Image57, form.Image58, form.Image65, form.Image67, form.Image68, form.Image70}) {
       require(strip->Visible() == (position >= 3), "current strips do not match the bias");
     }
     require(form.Timer1->Enabled() == (position >= 3), "Timer1 does not match the bias");
     if (position >= 3) require(form.Timer1->Interval() == (position == 3 ? 120 : 70), "Timer1's interval");
     const int chart = position <= -11 ? 38 : position <= -1 ? 37 : position <= 2 ? 33 + position : 36;
-    require(form.Component(QStringLiteral("Image%1").arg(chart))->Visible(), "the chart for the bias is hidden");
+    require(form.Component(QStringLiteral("Image%1").arg(chart))->Visible(),
+            "the chart for the bias is hidden");
   } else {
     require(!form.Timer1->Enabled(), "Timer1 runs outside the contact");
   }

@@ -61,7 +61,8 @@ std::unique_ptr<TForm1> WindowAt(int position, int flowTicks = 0) {
   form->Button1Click(form->Button1);
   for (int tick = 0; tick < 10; ++tick) form->Timer2Timer(nullptr);
   while (form->ScrollBar1->Position() != position) {
-    form->ScrollBar1->SetPosition(form->ScrollBar1->Position() + (position > form->ScrollBar1->Position() ? 1 : -1));
+    form->ScrollBar1->SetPosition(form->ScrollBar1->Position() +
+                                  (position > form->ScrollBar1->Position() ? 1 : -1));
   }
   for (int tick = 0; tick < flowTicks; ++tick) form->Timer1Timer(nullptr);
   return form;

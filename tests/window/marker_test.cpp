@@ -9,8 +9,8 @@ namespace {
 struct MarkerCase {
   const char* name;
   int position;
-  int x, y;       // the operating point
-  int voltageEnd; // y where the voltage line stops, not drawn
+  int x, y;        // the operating point
+  int voltageEnd;  // y where the voltage line stops, not drawn
   friend void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -37,17 +37,16 @@ TEST_P(MarkerTest, LinesOfTheOperatingPoint) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, MarkerTest,
-    ::testing::Values(MarkerCase{"reverse_2_0_V", -20, 80, 115, 119},
-                      MarkerCase{"reverse_1_0_V", -10, 110, 115, 119},
-                      MarkerCase{"reverse_0_3_V", -3, 131, 113, 117},
-                      MarkerCase{"reverse_0_1_V", -1, 137, 106, 110},
-                      MarkerCase{"zero", 0, 141, 102, 98},
-                      MarkerCase{"forward_0_1_V", 1, 153, 102, 98},
-                      MarkerCase{"forward_0_3_V", 3, 177, 97, 93},
-                      MarkerCase{"forward_0_4_V", 4, 189, 59, 55}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, MarkerTest,
+                         ::testing::Values(MarkerCase{"reverse_2_0_V", -20, 80, 115, 119},
+                                           MarkerCase{"reverse_1_0_V", -10, 110, 115, 119},
+                                           MarkerCase{"reverse_0_3_V", -3, 131, 113, 117},
+                                           MarkerCase{"reverse_0_1_V", -1, 137, 106, 110},
+                                           MarkerCase{"zero", 0, 141, 102, 98},
+                                           MarkerCase{"forward_0_1_V", 1, 153, 102, 98},
+                                           MarkerCase{"forward_0_3_V", 3, 177, 97, 93},
+                                           MarkerCase{"forward_0_4_V", 4, 189, 59, 55}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, MarkerAtStartIsTheShortStrokeAtTheOrigin) {
   const QImage shot = Render();

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <cstdio>
 
+#include "controls/look.h"
 #include "scenario.h"
 #include "window/form.h"
-#include "controls/look.h"
 
 using tamsel::window::TForm1;
 

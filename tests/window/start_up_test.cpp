@@ -49,8 +49,8 @@ TEST_F(StartUpTest, ControlPanelHasARaisedBevelThreePixelsWide) {
 }
 
 TEST_F(StartUpTest, StartVisibility) {
-  const std::vector<int> shown = {39, 32, 56, 5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                  19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 46, 31, 40, 41, 42, 43, 44, 45};
+  const std::vector<int> shown = {39, 32, 56, 5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                  20, 21, 22, 23, 24, 25, 26, 27, 28, 46, 31, 40, 41, 42, 43, 44, 45};
   const std::vector<int> hidden = {3, 30, 29, 4, 1, 2, 33, 34, 35, 36, 37, 38, 57, 65, 67, 68, 70, 58, 69};
   for (int n : shown) EXPECT_TRUE(ImageNumber(n)->Visible()) << "Image" << n;
   for (int n : hidden) EXPECT_FALSE(ImageNumber(n)->Visible()) << "Image" << n;

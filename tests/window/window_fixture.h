@@ -1,9 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QScreen>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "scenario.h"
