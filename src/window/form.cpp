@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "window/extensions.h"
 #include "window/form_bindings.h"
 #include "window/layout.h"
 #include "window/picture_cache.h"
@@ -40,6 +41,7 @@ TForm1::TForm1() {
   CreateComponents();
   WireEvents();
   FormCreate(this);
+  AttachExtensions(*this);
 }
 
 TForm1::~TForm1() = default;
