@@ -1,12 +1,14 @@
 // Renders the real window in a few states to PNG files, for looking at it and
-// for the README's screenshots: render_window OUTPUT_FOLDER
+// for the README's screenshots: render_window OUTPUT_FOLDER [en]
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <string_view>
 
 #include "controls/look.h"
 #include "scenario.h"
 #include "window/form.h"
+#include "window/language.h"
 
 using tamsel::window::TForm1;
 
@@ -21,13 +23,16 @@ void Save(TForm1& form, const QString& folder, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: render_window OUTPUT_FOLDER\n");
+  const bool english = argc == 3 && std::string_view(argv[2]) == "en";
+  if (argc != 2 && !english) {
+    std::fprintf(stderr, "usage: render_window OUTPUT_FOLDER [en]\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
   tamsel::controls::ApplyLook(application);
+  if (english) tamsel::window::InstallLanguage(application, tamsel::window::Language::English);
   const QString folder = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(folder);
 

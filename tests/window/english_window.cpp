@@ -1,0 +1,110 @@
+// The window in English: every text the user reads is the English one, and
+// every English text fits where its Czech text stands.
+#include <QTranslator>
+#include <functional>
+
+#include "assets/pictures.h"
+#include "window/layout.h"
+#include "window_fixture.h"
+
+namespace tamsel::window::testing {
+namespace {
+
+using EnglishWindowTest = WindowTest;
+
+TEST_F(EnglishWindowTest, TextsAreEnglishInEveryState) {
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    const char* readOut;
+    const char* button;
+  };
+  const Step steps[] = {
+      {"apart", [] {}, "Bias voltage:  0.0 V", "START"},
+      {"in contact at 0 V", [this] { FormContact(); }, "Bias voltage:  0.0 V", "STOP"},
+      {"-1.0 V", [this] { WalkTo(-10); }, "Bias voltage: \u22121.0 V", "STOP"},
+      {"-2.0 V", [this] { WalkTo(-20); }, "Bias voltage: \u22122.0 V", "STOP"},
+      {"+0.3 V", [this] { WalkTo(3); }, "Bias voltage:  0.3 V", "STOP"},
+      {"+0.4 V", [this] { WalkTo(4); }, "Bias voltage:  0.4 V", "STOP"},
+      {"apart again", [this] { form->Button1Click(form->Button1); }, "Bias voltage:  0.0 V", "START"},
+      {"forming again", [this] { form->Button1Click(form->Button1); }, "Bias voltage:  0.0 V", "STOP"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    EXPECT_EQ(form->Label1->Caption(), QString::fromUtf8(step.readOut));
+    EXPECT_EQ(form->Button1->Caption(), QString::fromLatin1(step.button));
+    EXPECT_EQ(form->Label2->Caption(), QStringLiteral("metal"));
+    EXPECT_EQ(form->Label3->Caption(), QStringLiteral("N"));
+  }
+  // START still starts and STOP still stops in English.
+  EXPECT_TRUE(form->Timer2->Enabled());
+}
+
+// The widest read-out, the widest label: each must stay inside its panel's
+// bevel and clear of every windowed sibling and every picture that its Czech
+// text clears.
+TEST_F(EnglishWindowTest, EveryTextFitsWhereItsCzechTextStands) {
+  FormContact();
+  WalkTo(-20);  // "Bias voltage: −2.0 V" is the longest read-out
+  for (Label* label : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5}) {
+    SCOPED_TRACE(label->Name().toStdString());
+    const QRect box = label->Bounds();
+    const auto* panel = dynamic_cast<const Panel*>(label->parentWidget());
+    ASSERT_NE(panel, nullptr);
+    const int bevel = panel == form->Panel1 ? 3 : 0;
+    EXPECT_TRUE(panel->rect().adjusted(bevel, bevel, -bevel, -bevel).contains(box))
+        << "the box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+    for (const ComponentSpec& row : Layout()) {
+      if (row.kind == Kind::Timer || QString::fromLatin1(row.name) == label->Name()) continue;
+      if (QString::fromLatin1(row.parent) != panel->Name()) continue;
+      const QRect czech(row.left, row.top, row.width, row.height);
+      const QRect designed = [&] {
+        for (const ComponentSpec& own : Layout()) {
+          if (QString::fromLatin1(own.name) == label->Name()) return QRect(own.left, own.top, own.width, own.height);
+        }
+        return QRect();
+      }();
+      if (designed.intersects(czech)) continue;  // the design itself lets them overlap
+      EXPECT_FALSE(box.intersects(czech)) << "overlaps " << row.name;
+    }
+  }
+}
+
+// The chart's title is the one word text drawn inside the pictures; its ink
+// stays in the title's box.
+TEST(EnglishPicturesTest, ChartTitleIsEnglishAndStaysInItsBox) {
+  const QImage english = assets::DrawPicture(assets::PictureId::ChartZero);
+  const QRect titleBox(99, 6, 223 - 99 + 1, 15 - 6 + 1);
+  int inked = 0;
+  for (int y = 0; y < 22; ++y) {
+    for (int x = 0; x < english.width(); ++x) {
+      if ((english.pixel(x, y) & 0xffffff) == 0xffffff) continue;
+      if (y >= 20) continue;  // the frame starts below the title
+      ++inked;
+      EXPECT_TRUE(titleBox.adjusted(-1, -1, 1, 1).contains(x, y)) << "ink at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(inked, 150) << "the title is drawn";
+
+  // Without the translation the same picture has the Czech title there, and
+  // nothing else of the picture differs.
+  auto* translator = QCoreApplication::instance()->findChild<QTranslator*>();
+  ASSERT_NE(translator, nullptr);
+  QCoreApplication::removeTranslator(translator);
+  const QImage czech = assets::DrawPicture(assets::PictureId::ChartZero);
+  QCoreApplication::installTranslator(translator);
+  ASSERT_EQ(czech.size(), english.size());
+  int differing = 0;
+  for (int y = 0; y < czech.height(); ++y) {
+    for (int x = 0; x < czech.width(); ++x) {
+      if (czech.pixel(x, y) == english.pixel(x, y)) continue;
+      ++differing;
+      EXPECT_TRUE(titleBox.adjusted(-1, -1, 1, 1).contains(x, y)) << "a difference outside the title at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(differing, 50) << "the English title differs from the Czech one";
+}
+
+}  // namespace
+}  // namespace tamsel::window::testing
