@@ -1,4 +1,4 @@
-#include <QLibraryInfo>
+#include <QCoreApplication>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -32,14 +32,31 @@ TEST(LanguageTest, CzechForCzechAndSlovakDesktopsEnglishElseLanguageOverrides) {
   }
 }
 
-TEST(LanguageTest, QtsOwnCzechTextsAndOurEnglishAreThere) {
-  QTranslator qt;
-  ASSERT_TRUE(qt.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-      << "Qt's Czech translations (Debian qt6-translations-l10n)";
-  EXPECT_EQ(qt.translate("QWidgetTextControl", "&Copy"), QStringLiteral("&Kopírovat"));
-  QTranslator ours;
-  ASSERT_TRUE(ours.load(QStringLiteral(":/i18n/tamsel_en.qm")));
-  EXPECT_EQ(ours.translate("TForm1", "kov"), QStringLiteral("metal"));
+// Czech brings Qt's own texts in Czech (Debian qt6-translations-l10n) and
+// leaves ours as they are; English brings ours in English.
+TEST(LanguageTest, InstallingALanguageTranslatesQtsTextsOrOurs) {
+  struct Case {
+    Language language;
+    const char* context;
+    const char* source;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {Language::Czech, "QWidgetTextControl", "&Copy", "&Kopírovat"},
+      {Language::Czech, "TForm1", "kov", "kov"},
+      {Language::English, "TForm1", "kov", "metal"},
+      {Language::English, "Pictures", "Koncentrace elektronů", "Electron concentration"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    ASSERT_TRUE(InstallLanguage(*QCoreApplication::instance(), c.language));
+    EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.shown));
+    // Back to the source texts for the other tests of this process.
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+  }
 }
 
 }  // namespace
