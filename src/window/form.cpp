@@ -145,6 +145,7 @@ void TForm1::MakeButton(const ComponentSpec& row) {
 
 void TForm1::MakeScrollBar(const ComponentSpec& row) {
   auto* bar = new ScrollBar(&ParentOf(row), row.min, row.max, row.position);
+  scrollBar1Access_ = bar->TakeHandlerAccess();
   bar->setEnabled(row.enabled);
   bar->setGeometry(Box(row));
   Store(*this, row, bar);

@@ -100,6 +100,9 @@ class TForm1 : public GraphicContainer, public ModelHost {
   void WireEvents();
   void ApplyBias(int b);
 
+  // The handlers' own way to move ScrollBar1, also while it is disabled; no
+  // one else has it.
+  std::unique_ptr<ScrollBar::HandlerAccess> scrollBar1Access_;
   std::array<Image*, 71> imagesByNumber_{};
   std::vector<VisualControl*> visual_;
   std::map<QString, VisualControl*> byName_;

@@ -61,8 +61,9 @@ void TForm1::Timer2Timer(const void*) {
     for (int k = kFirstElectron; k <= kLastElectron; ++k) model.Particles[k]->SetLeft(model.ContactLeft[k]);
     Image23->SetLeft(model.DepletionEdge(model.BiasStep) + 15);
     // A bias left from before the last STOP goes back to 0 here, through the
-    // scroll bar's own handler, which runs at once inside this call.
-    ScrollBar1->SetPosition(0);
+    // scroll bar's own handler, which runs at once inside this call. The bar
+    // is still disabled and refuses everyone else.
+    scrollBar1Access_->SetPosition(0);
     ScrollBar1->SetEnabled(true);
     Image32->SetVisible(false);
     Image33->SetVisible(true);

@@ -120,11 +120,6 @@ TEST_F(ScrollBarTest, DisabledIgnoresTheUser) {
   bar->SetEnabled(true);
   QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, 8));
   EXPECT_EQ(bar->Position(), 1);
-  // Code may still set the position of a disabled bar, and it stays disabled.
-  bar->SetEnabled(false);
-  bar->SetPosition(3);
-  EXPECT_EQ(bar->Position(), 3);
-  EXPECT_FALSE(bar->Enabled());
 }
 
 TEST_F(ScrollBarTest, ThumbIsASmallSquareWhateverThePageStep) {
