@@ -7,12 +7,14 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config      # the build
   qt6-base-dev                   # Qt 6 Widgets
+  qt6-svg-dev                    # the icon, rendered from its SVG while building
   fonts-liberation2              # stand-ins for Times New Roman and MS Sans Serif
 )
 if [[ ${1:-} != program ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev  # tests and benchmarks
     xvfb xauth xdotool             # tests on a real X window
+    dpkg-dev file lintian appstream desktop-file-utils  # building and checking the Debian package
   )
 fi
 

@@ -1,17 +1,15 @@
 #include "app/app_icon.h"
 
-#include "assets/pictures.h"
+#include <QString>
 
 namespace tamsel::app {
 
-QImage AppIcon(int size) {
-  QImage electron = assets::DrawPicture(assets::PictureId::Electron).convertToFormat(QImage::Format_ARGB32);
-  // The white around the ring, the colour of the bottom-left corner, shows
-  // the desktop through.
-  const QImage corners =
-      electron.createMaskFromColor(electron.pixel(0, electron.height() - 1), Qt::MaskOutColor);
-  electron.setAlphaChannel(corners);
-  return electron.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+QIcon AppIcon() {
+  QIcon icon;
+  for (const int size : kAppIconSizes) {
+    icon.addFile(QStringLiteral(":/app_icon/%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
 }
 
 }  // namespace tamsel::app

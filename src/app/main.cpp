@@ -1,3 +1,7 @@
+#include "app/command_line.h"
 #include "app/program.h"
 
-int main(int, char** argv) { return tamsel::app::RunProgram(argv[0]); }
+int main(int argc, char** argv) {
+  if (const std::optional<int> status = tamsel::app::AnswerCommandLine(argc, argv)) return *status;
+  return tamsel::app::RunProgram(argv[0]);
+}

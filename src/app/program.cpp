@@ -1,11 +1,10 @@
 #include "app/program.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <cstdio>
 
 #include "app/app_icon.h"
+#include "app/command_line.h"
 #include "app/display_check.h"
 #include "controls/look.h"
 #include "window/form.h"
@@ -23,14 +22,14 @@ int RunProgram(char* programName, const std::function<void(window::TForm1&)>& be
   // give 2), so that every picture pixel stays a sharp square.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
-  // The program takes no command line: Qt sees the program's name alone.
+  // Qt sees the program's name alone: main has answered any other command
+  // line (command_line.h).
+  NameApplication();
   int argc = 1;
   char* arguments[] = {programName, nullptr};
   QApplication application(argc, arguments);
   controls::ApplyLook(application);
-  QIcon icon;
-  for (int size : {24, 48, 96}) icon.addPixmap(QPixmap::fromImage(AppIcon(size)));
-  application.setWindowIcon(icon);
+  application.setWindowIcon(AppIcon());
 
   window::TForm1 form;
   if (beforeShow) beforeShow(form);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <span>
+
+class QTextBrowser;
+
+namespace tamsel::window {
+
+class TForm1;
+
+// The help that F1 opens over the window, in the program's language: what
+// each part of the window shows, the keys, and about the program (its
+// version and licence).
+class HelpDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit HelpDialog(QWidget* parent);
+
+  // One line of the key list, as source texts: the key or keys and what
+  // they do.
+  struct KeyRow {
+    const char* keys;
+    const char* does;
+  };
+  static std::span<const KeyRow> KeyRows();
+
+  // The help as rich text, translated; the version is the application's.
+  static QString Html();
+
+  // What the dialog shows, as plain text.
+  QString Text() const;
+
+ private:
+  QTextBrowser* browser_;
+};
+
+// F1 on the form opens the help; its first press creates the dialog as a
+// child of the form, later ones show the same dialog again.
+void AttachHelp(TForm1& form);
+
+}  // namespace tamsel::window
