@@ -13,7 +13,7 @@ packages=(
 if [[ ${1:-} != program ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev  # tests and benchmarks
-    xvfb xauth xdotool             # tests on a real X window
+    xvfb xauth xdotool x11-utils   # tests on a real X window
     dpkg-dev file lintian appstream desktop-file-utils  # building and checking the Debian package
   )
 fi

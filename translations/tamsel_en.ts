@@ -2,6 +2,280 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>ElementNames</name>
+    <message>
+        <source>ionizované donory</source>
+        <translation>ionised donors</translation>
+    </message>
+    <message>
+        <source>Ionizovaný donor: kladný iont příměsi, který odevzdal svůj elektron do vodivostního pásu. Je pevně vázán v krystalové mřížce.</source>
+        <translation>Ionised donor: a positive ion of the impurity that has given its electron to the conduction band. It is held fast in the crystal lattice.</translation>
+    </message>
+    <message>
+        <source>kladný prostorový náboj</source>
+        <translation>positive space charge</translation>
+    </message>
+    <message>
+        <source>Kladný prostorový náboj ochuzené vrstvy: ionizované donory, kterým chybí volné elektrony.</source>
+        <translation>Positive space charge of the depletion layer: ionised donors whose free electrons have gone.</translation>
+    </message>
+    <message>
+        <source>záporný náboj kovu</source>
+        <translation>negative charge of the metal</translation>
+    </message>
+    <message>
+        <source>Záporný náboj na povrchu kovu: elektrony, které přešly z polovodiče do kovu.</source>
+        <translation>Negative charge at the surface of the metal: the electrons that crossed from the semiconductor into the metal.</translation>
+    </message>
+    <message>
+        <source>Kov: volné elektrony v něm obsazují hladiny až po Fermiho hladinu.</source>
+        <translation>Metal: its free electrons fill the levels up to the Fermi level.</translation>
+    </message>
+    <message>
+        <source>Polovodič typu N: volné elektrony do něj dodávají donory (příměsi).</source>
+        <translation>N-type semiconductor: its free electrons come from the donors (impurities).</translation>
+    </message>
+    <message>
+        <source>polovodič typu N</source>
+        <translation>N-type semiconductor</translation>
+    </message>
+    <message>
+        <source>Volný elektron v kovu.</source>
+        <translation>A free electron in the metal.</translation>
+    </message>
+    <message>
+        <source>Volný elektron ve vodivostním pásu polovodiče.</source>
+        <translation>A free electron in the semiconductor's conduction band.</translation>
+    </message>
+    <message>
+        <source>Při propustném napětí elektrony přecházejí z polovodiče do kovu.</source>
+        <translation>Under forward bias electrons cross from the semiconductor into the metal.</translation>
+    </message>
+    <message>
+        <source>volné elektrony</source>
+        <translation>free electrons</translation>
+    </message>
+    <message>
+        <source>Fermiho hladina polovodiče (čárkovaně).</source>
+        <translation>Fermi level of the semiconductor (dashed).</translation>
+    </message>
+    <message>
+        <source>Dokud jsou materiály odděleny, leží výš než Fermiho hladina kovu.</source>
+        <translation>While the materials stand apart, it lies above the metal's Fermi level.</translation>
+    </message>
+    <message>
+        <source>V rovnováze je ve stejné výšce jako Fermiho hladina kovu.</source>
+        <translation>In equilibrium it lies level with the metal's Fermi level.</translation>
+    </message>
+    <message>
+        <source>Vnější napětí ji posouvá proti Fermiho hladině kovu.</source>
+        <translation>The bias shifts it against the metal's Fermi level.</translation>
+    </message>
+    <message>
+        <source>potenciálová bariéra</source>
+        <translation>potential barrier</translation>
+    </message>
+    <message>
+        <source>dno vodivostního pásu</source>
+        <translation>conduction band edge</translation>
+    </message>
+    <message>
+        <source>strop valenčního pásu</source>
+        <translation>valence band edge</translation>
+    </message>
+    <message>
+        <source>Fermiho hladina kovu</source>
+        <translation>Fermi level of the metal</translation>
+    </message>
+    <message>
+        <source>Fermiho hladina polovodiče</source>
+        <translation>Fermi level of the semiconductor</translation>
+    </message>
+    <message>
+        <source>Potenciálová bariéra na kontaktu kovu a polovodiče (Schottkyho bariéra): dno vodivostního pásu u rozhraní leží vysoko nad Fermiho hladinou kovu a brání elektronům přecházet.</source>
+        <translation>Potential barrier at the metal–semiconductor contact (Schottky barrier): at the junction the conduction band edge lies high above the metal's Fermi level and keeps electrons from crossing.</translation>
+    </message>
+    <message>
+        <source>rozhraní kov–polovodič</source>
+        <translation>metal–semiconductor junction</translation>
+    </message>
+    <message>
+        <source>Rozhraní kovu a polovodiče: místo jejich kontaktu.</source>
+        <translation>Junction of the metal and the semiconductor: where they touch.</translation>
+    </message>
+    <message>
+        <source>mezera mezi kovem a polovodičem</source>
+        <translation>gap between metal and semiconductor</translation>
+    </message>
+    <message>
+        <source>Kov a polovodič zatím stojí odděleně, každý se svou Fermiho hladinou. Po stisku START se dotknou.</source>
+        <translation>The metal and the semiconductor still stand apart, each with its own Fermi level. START brings them into contact.</translation>
+    </message>
+    <message>
+        <source>Dno vodivostního pásu polovodiče: nejnižší energie, kterou může mít volný elektron v polovodiči.</source>
+        <translation>Conduction band edge of the semiconductor: the lowest energy a free electron in the semiconductor can have.</translation>
+    </message>
+    <message>
+        <source>Strop valenčního pásu polovodiče: nejvyšší energie elektronů vázaných v atomech.</source>
+        <translation>Valence band edge of the semiconductor: the highest energy of the electrons bound in the atoms.</translation>
+    </message>
+    <message>
+        <source>Fermiho hladina kovu: až po ni jsou hladiny elektronů v kovu obsazeny.</source>
+        <translation>Fermi level of the metal: the metal's electron levels are filled up to it.</translation>
+    </message>
+    <message>
+        <source>ochuzená vrstva</source>
+        <translation>depletion layer</translation>
+    </message>
+    <message>
+        <source>Ochuzená vrstva: u kontaktu v ní chybí volné elektrony a zůstaly kladné ionizované donory. Závěrné napětí ji rozšiřuje, propustné zužuje.</source>
+        <translation>Depletion layer: by the contact the free electrons are gone and the positive ionised donors remain. Reverse bias widens it, forward bias narrows it.</translation>
+    </message>
+    <message>
+        <source>Vodivostní pás polovodiče: energie, se kterými se volné elektrony mohou pohybovat.</source>
+        <translation>Conduction band of the semiconductor: the energies at which free electrons can move.</translation>
+    </message>
+    <message>
+        <source>Zakázaný pás: takovou energii elektron v polovodiči mít nemůže.</source>
+        <translation>Band gap: an electron in the semiconductor cannot have such an energy.</translation>
+    </message>
+    <message>
+        <source>Valenční pás polovodiče: obsazený elektrony vázanými v atomech.</source>
+        <translation>Valence band of the semiconductor: filled with the electrons bound in the atoms.</translation>
+    </message>
+    <message>
+        <source>dioda</source>
+        <translation>diode</translation>
+    </message>
+    <message>
+        <source>Dioda kov–polovodič (Schottkyho dioda): propouští proud ve směru trojúhelníku, zleva doprava.</source>
+        <translation>Metal–semiconductor diode (Schottky diode): it conducts in the direction of its triangle, from left to right.</translation>
+    </message>
+    <message>
+        <source>baterie, + vpravo</source>
+        <translation>battery, + on the right</translation>
+    </message>
+    <message>
+        <source>baterie, + vlevo</source>
+        <translation>battery, + on the left</translation>
+    </message>
+    <message>
+        <source>Baterie přepólovaná: kladný pól (delší deska) je vpravo, na diodě je závěrné napětí.</source>
+        <translation>Battery reversed: the positive pole (the longer plate) is on the right, and the diode is reverse biased.</translation>
+    </message>
+    <message>
+        <source>Baterie: kladný pól je delší deska vlevo, záporný kratší deska vpravo.</source>
+        <translation>Battery: the positive pole is the longer plate on the left, the negative the shorter plate on the right.</translation>
+    </message>
+    <message>
+        <source>proud teče po směru
+hodinových ručiček</source>
+        <translation>the current flows
+clockwise</translation>
+    </message>
+    <message>
+        <source>Elektrický proud teče po směru hodinových ručiček: z kladného pólu baterie přes diodu v propustném směru. Elektrony se pohybují opačně.</source>
+        <translation>The electric current flows clockwise: from the battery's positive pole through the diode in its forward direction. The electrons move the other way.</translation>
+    </message>
+    <message>
+        <source>Vodič obvodu. Proud jím nyní (téměř) neteče.</source>
+        <translation>A wire of the circuit. (Almost) no current flows through it now.</translation>
+    </message>
+    <message>
+        <source>obvod</source>
+        <translation>circuit</translation>
+    </message>
+    <message>
+        <source>Obvod: dioda kov–polovodič zapojená s baterií, zdrojem vnějšího napětí.</source>
+        <translation>Circuit: the metal–semiconductor diode connected to a battery, the source of the bias.</translation>
+    </message>
+    <message>
+        <source>pracovní bod U = %1</source>
+        <translation>operating point U = %1</translation>
+    </message>
+    <message>
+        <source>Pracovní bod diody: napětí U = %1 a proud, který při něm diodou teče.</source>
+        <translation>The diode's operating point: the voltage U = %1 and the current that flows through the diode at it.</translation>
+    </message>
+    <message>
+        <source>osa napětí U</source>
+        <translation>voltage axis U</translation>
+    </message>
+    <message>
+        <source>Vodorovná osa: napětí U ve voltech; vpravo propustný směr, vlevo závěrný (v jiném měřítku).</source>
+        <translation>Horizontal axis: the voltage U in volts; forward to the right, reverse to the left (at another scale).</translation>
+    </message>
+    <message>
+        <source>osa proudu I</source>
+        <translation>current axis I</translation>
+    </message>
+    <message>
+        <source>Svislá osa: proud I; nahoře v miliampérech (propustný směr), dole v nanoampérech (závěrný směr).</source>
+        <translation>Vertical axis: the current I; above in milliamperes (forward), below in nanoamperes (reverse).</translation>
+    </message>
+    <message>
+        <source>voltampérová charakteristika</source>
+        <translation>current–voltage characteristic</translation>
+    </message>
+    <message>
+        <source>Voltampérová charakteristika diody: jak proud I závisí na napětí U.</source>
+        <translation>The diode's current–voltage characteristic: how the current I depends on the voltage U.</translation>
+    </message>
+    <message>
+        <source>osa x</source>
+        <translation>x axis</translation>
+    </message>
+    <message>
+        <source>Vodorovná osa: vzdálenost x v mikrometrech; kov sahá do 0,5 µm, dál je polovodič.</source>
+        <translation>Horizontal axis: the distance x in micrometres; the metal reaches to 0.5 µm, the semiconductor lies beyond.</translation>
+    </message>
+    <message>
+        <source>osa N</source>
+        <translation>N axis</translation>
+    </message>
+    <message>
+        <source>Svislá osa: koncentrace volných elektronů N v m⁻³ v logaritmickém měřítku; každá značka je deset tisíckrát víc než ta pod ní.</source>
+        <translation>Vertical axis: the concentration N of free electrons in m⁻³ on a logarithmic scale; each mark is ten thousand times the one below it.</translation>
+    </message>
+    <message>
+        <source>graf koncentrace elektronů</source>
+        <translation>electron concentration chart</translation>
+    </message>
+    <message>
+        <source>Graf koncentrace volných elektronů podél struktury: vlevo kov, vpravo polovodič.</source>
+        <translation>The concentration of free electrons along the structure: the metal on the left, the semiconductor on the right.</translation>
+    </message>
+    <message>
+        <source>kladný pól</source>
+        <translation>positive pole</translation>
+    </message>
+    <message>
+        <source>Kladný pól vnějšího napětí je připojen ke kovu: napětí v propustném směru.</source>
+        <translation>The positive pole of the bias is connected to the metal: forward bias.</translation>
+    </message>
+    <message>
+        <source>záporný pól</source>
+        <translation>negative pole</translation>
+    </message>
+    <message>
+        <source>Záporný pól vnějšího napětí je připojen ke kovu: napětí v závěrném směru.</source>
+        <translation>The negative pole of the bias is connected to the metal: reverse bias.</translation>
+    </message>
+    <message>
+        <source>Kladný pól vnějšího napětí je připojen k polovodiči: napětí v závěrném směru.</source>
+        <translation>The positive pole of the bias is connected to the semiconductor: reverse bias.</translation>
+    </message>
+    <message>
+        <source>Záporný pól vnějšího napětí je připojen k polovodiči: napětí v propustném směru.</source>
+        <translation>The negative pole of the bias is connected to the semiconductor: forward bias.</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal separator of a voltage such as 0,4 V.</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Koncentrace elektronů</source>
@@ -177,6 +451,94 @@ Without options it opens the program's window; there, F1 shows the help.</transl
     <message>
         <source>Zavřít</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>P / Pause</source>
+        <translation>P / Pause</translation>
+    </message>
+    <message>
+        <source>pozastaví všechny animace; znovu je pustí dál, kde stály</source>
+        <translation>pauses every animation; again: goes on where they stopped</translation>
+    </message>
+    <message>
+        <source>N / .</source>
+        <translation>N / .</translation>
+    </message>
+    <message>
+        <source>za pauzy posune animaci o jeden krok</source>
+        <translation>while paused: the animation one step on</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>popisky všech částí obrázku (pro projektor); znovu L je skryje</source>
+        <translation>labels on every part of the picture (for the projector); L again hides them</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>zkopíruje obrázek okna do schránky</source>
+        <translation>copies the window's picture to the clipboard</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>uloží obrázek okna jako soubor PNG</source>
+        <translation>saves the window's picture as a PNG file</translation>
+    </message>
+</context>
+<context>
+    <name>tamsel::window::PauseControl</name>
+    <message>
+        <source>Animace je pozastavena</source>
+        <translation>The animation is paused</translation>
+    </message>
+</context>
+<context>
+    <name>tamsel::window::PictureCopy</name>
+    <message>
+        <source>Uložit obrázek okna</source>
+        <translation>Save the window's picture</translation>
+    </message>
+    <message>
+        <source>Obrázky PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Složka neexistuje.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>V cestě je soubor místo složky.</source>
+        <translation>A file stands in the path where a folder should be.</translation>
+    </message>
+    <message>
+        <source>Do složky nelze zapisovat.</source>
+        <translation>The folder cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Soubor se nepodařilo zapsat.</source>
+        <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <source>Obrázek nebyl uložen</source>
+        <translation>The picture was not saved</translation>
+    </message>
+    <message>
+        <source>Obrázek se nepodařilo uložit do souboru
+%1
+
+%2</source>
+        <translation>The picture could not be saved to the file
+%1
+
+%2</translation>
     </message>
 </context>
 </TS>

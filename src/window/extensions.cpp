@@ -2,9 +2,17 @@
 
 #include "window/form.h"
 #include "window/help_dialog.h"
+#include "window/name_tips.h"
+#include "window/pause_step.h"
+#include "window/picture_copy.h"
 
 namespace tamsel::window {
 
-void AttachExtensions(TForm1& form) { AttachHelp(form); }
+void AttachExtensions(TForm1& form) {
+  AttachHelp(form);
+  AttachPauseControl(form);
+  AttachNameTips(form);
+  AttachPictureCopy(form);
+}
 
 }  // namespace tamsel::window

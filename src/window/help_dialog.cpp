@@ -22,6 +22,11 @@ std::span<const HelpDialog::KeyRow> HelpDialog::KeyRows() {
       {QT_TR_NOOP("→ ↓ Page Down"), QT_TR_NOOP("napětí o 0,1 V vyšší (posuvník má fokus)")},
       {QT_TR_NOOP("Home / End"), QT_TR_NOOP("napětí −2,0 V / +0,4 V")},
       {QT_TR_NOOP("F1"), QT_TR_NOOP("tato nápověda")},
+      {QT_TR_NOOP("P / Pause"), QT_TR_NOOP("pozastaví všechny animace; znovu je pustí dál, kde stály")},
+      {QT_TR_NOOP("N / ."), QT_TR_NOOP("za pauzy posune animaci o jeden krok")},
+      {QT_TR_NOOP("L"), QT_TR_NOOP("popisky všech částí obrázku (pro projektor); znovu L je skryje")},
+      {QT_TR_NOOP("Ctrl+C"), QT_TR_NOOP("zkopíruje obrázek okna do schránky")},
+      {QT_TR_NOOP("Ctrl+S"), QT_TR_NOOP("uloží obrázek okna jako soubor PNG")},
   };
   return rows;
 }

@@ -34,28 +34,25 @@ int LargestDifference(const QImage& a, const QImage& b) {
   return largest;
 }
 
-TEST(AppIcon, HasAnImageForEverySizeDesktopsAskFor) {
-  QList<QSize> expected;
-  for (const int size : kAppIconSizes) expected.append(QSize(size, size));
+TEST(AppIcon, HasAnImageForEachSizeAWindowIconIsShownAt) {
+  const QList<QSize> expected{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
   EXPECT_EQ(AppIcon().availableSizes(), expected);
 }
 
 TEST(AppIcon, EachImageIsTheDrawingRenderedAtItsSize) {
   ASSERT_TRUE(QSvgRenderer(QStringLiteral(TAMSEL_ICON_SVG)).isValid()) << TAMSEL_ICON_SVG;
   const QIcon icon = AppIcon();
-  for (const int size : kAppIconSizes) {
-    SCOPED_TRACE(testing::Message() << size << " x " << size);
-    const QImage shown =
-        icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    ASSERT_EQ(shown.size(), QSize(size, size));
-    // The image went through PNG's unpremultiplied alpha: edges may differ
-    // by a rounding.
-    EXPECT_LE(LargestDifference(shown, RenderSvg(size)), 2);
+  for (const QSize& size : icon.availableSizes()) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(shown.size(), size);
+    EXPECT_EQ(LargestDifference(shown, RenderSvg(size.width())), 0);
     // A tile with rounded corners: the corners show the desktop, the middle
     // is opaque.
+    const int last = size.width() - 1;
     EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
-    EXPECT_EQ(qAlpha(shown.pixel(size - 1, size - 1)), 0);
-    EXPECT_EQ(qAlpha(shown.pixel(size / 2, size / 2)), 255);
+    EXPECT_EQ(qAlpha(shown.pixel(last, last)), 0);
+    EXPECT_EQ(qAlpha(shown.pixel(last / 2, last / 2)), 255);
   }
 }
 

@@ -49,7 +49,7 @@ restore() {
 }
 trap 'restore || true; rm -rf "$work"' EXIT
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/tamsel_*.deb)
 echo "built $(basename "$deb")"
 
@@ -71,16 +71,20 @@ trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 /usr/bin/tamsel &
 program=$!
+window=
 for _ in $(seq 100); do
-  if xdotool search --onlyvisible --name '^Tamsel$' >/dev/null 2>&1; then kill $program; exit 0; fi
+  window=$(xdotool search --onlyvisible --name '^Tamsel$' 2>/dev/null | head -n1) && [[ -n $window ]] && break
   sleep 0.1
 done
-kill $program || true
-echo "the installed program showed no window"
-exit 1
+[[ -n $window ]] || { kill $program || true; echo "the installed program showed no window"; exit 1; }
+# The window carries the icon at the sizes a window's icon is shown at.
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+kill $program
+expected='Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) '
+[[ $icons == "$expected" ]] || { echo "the window's icons: $icons"; exit 1; }
 INNER
 env -u QT_QPA_PLATFORM -u QT_FATAL_WARNINGS xvfb-run -a bash "$work/see_window.sh"
-echo "the installed program showed its window"
+echo "the installed program showed its window, with its icon"
 
 restore
 [[ ! -e /usr/bin/tamsel ]] || { echo "removing the package left /usr/bin/tamsel"; exit 1; }

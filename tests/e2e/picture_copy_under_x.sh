@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The window's picture for a worksheet, on a real (virtual) X display used as
+# a teacher would: Ctrl+C, then another program reads the clipboard; L and P
+# for the labels and the pause; Ctrl+S through the file dialog into the home
+# folder, and once more to a place that cannot be written, where a message
+# box says so and is closed again. Nothing else may be written.
+# Usage: picture_copy_under_x.sh TAMSEL SCREEN_PROBE PICTURE_PROBE
+set -euo pipefail
+if [[ -z "${DISPLAY:-}" ]]; then
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+tamsel=$1 screen_probe=$2 picture_probe=$3
+unset QT_QPA_PLATFORM QT_FATAL_WARNINGS QT_SCALE_FACTOR LC_ALL LC_MESSAGES
+# In Czech, as designed: the dialogs' titles below are Czech.
+export LANG=C.UTF-8 LANGUAGE=cs
+
+# A home, settings, cache and runtime folder of the test's own, gone at the end.
+work=$(mktemp -d)
+mkdir -p "$work/home" "$work/config" "$work/cache" "$work/runtime"
+chmod 700 "$work/runtime"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
+
+"$tamsel" &
+program=$!
+trap 'kill $program 2>/dev/null || true; wait $program 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# The first visible window whose title matches $1, waited for up to 10 s.
+window_named() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [[ -n $id ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to 10 s for a window titled $1 to go.
+window_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Keys typed to the window $1, as from the keyboard: the window gets the focus first.
+keys_to() {
+  local window=$1; shift
+  xdotool windowfocus --sync "$window"
+  xdotool key --clearmodifiers "$@"
+}
+
+# Ctrl+C, and the clipboard read by another program into $1.
+copy_to() {
+  keys_to "$window" ctrl+c
+  for _ in $(seq 50); do
+    if "$picture_probe" clipboard "$1" >"$work/clipboard.txt"; then return 0; fi
+    sleep 0.2
+  done
+  echo "nothing came from the clipboard:"; cat "$work/clipboard.txt"
+  exit 1
+}
+
+# The window as the screen shows it, into $1.
+screen_to() {
+  # Waits until two shots agree, so that no repaint is under way.
+  for _ in $(seq 50); do
+    "$screen_probe" "$window" --save "$1" >/dev/null || true
+    "$screen_probe" "$window" --save "$work/again.png" >/dev/null || true
+    "$picture_probe" same "$1" "$work/again.png" >/dev/null && return 0
+    sleep 0.1
+  done
+  echo "the window does not settle"; exit 1
+}
+
+window=$(window_named '^Tamsel$') || { echo "no window titled Tamsel appeared"; exit 1; }
+
+# Ctrl+C: a 930 x 613 PNG on the clipboard, the window as it is shown.
+copy_to "$work/apart.png"
+size=$(cat "$work/clipboard.txt")
+[[ $size == 930x613 ]] || { echo "the clipboard's picture is $size, not 930x613"; exit 1; }
+screen_to "$work/screen.png"
+"$picture_probe" same "$work/apart.png" "$work/screen.png"
+
+# L: the names as labels, which the copy shows as the screen does.
+keys_to "$window" l
+screen_to "$work/labelled_screen.png"
+if "$picture_probe" same "$work/labelled_screen.png" "$work/screen.png" >/dev/null; then
+  echo "L showed no labels"; exit 1
+fi
+copy_to "$work/labelled.png"
+"$picture_probe" same "$work/labelled.png" "$work/labelled_screen.png"
+keys_to "$window" l
+screen_to "$work/unlabelled_screen.png"
+"$picture_probe" same "$work/unlabelled_screen.png" "$work/screen.png"
+
+# P: the pause sign is on the screen but not in the copy.
+keys_to "$window" p
+"$screen_probe" "$window" 12 20 808080 >/dev/null || { sleep 0.5; "$screen_probe" "$window" 12 20 808080; }
+copy_to "$work/paused.png"
+"$picture_probe" same "$work/paused.png" "$work/apart.png"
+keys_to "$window" p
+
+# Ctrl+S: the file dialog opens in the home folder with a name ready; Return saves.
+keys_to "$window" ctrl+s
+dialog=$(window_named '^Ulo') || { echo "no file dialog appeared"; exit 1; }
+keys_to "$dialog" Return
+for _ in $(seq 100); do [[ -s $HOME/tamsel.png ]] && break; sleep 0.1; done
+"$picture_probe" same "$HOME/tamsel.png" "$work/apart.png"
+window_gone '^Ulo' || { echo "the file dialog stayed open"; exit 1; }
+
+# A place that cannot be written: below a file, which not even the superuser
+# can make a folder of. A message box says why; closing it ends the matter.
+: >"$HOME/notes"
+keys_to "$window" ctrl+s
+dialog=$(window_named '^Ulo') || { echo "no file dialog appeared the second time"; exit 1; }
+keys_to "$dialog" ctrl+a
+xdotool type --delay 20 'notes/picture.png'
+sleep 0.3
+keys_to "$dialog" Return
+message=$(window_named '^Obr') || { echo "no message box said why the save failed"; exit 1; }
+keys_to "$message" Return
+window_gone '^Obr' || { echo "the message box did not close"; exit 1; }
+kill -0 "$program" || { echo "the program ended"; exit 1; }
+[[ -f $HOME/notes && ! -s $HOME/notes ]] || { echo "the file in the way changed"; exit 1; }
+screen_to "$work/after.png"
+"$picture_probe" same "$work/after.png" "$work/screen.png"
+
+# The one file written is the picture asked for; no settings anywhere.
+written=$(cd "$work" && find home config -type f | sort | tr '\n' ' ')
+[[ $written == "home/notes home/tamsel.png " ]] || { echo "files written: $written"; exit 1; }
+echo "copied, labelled, paused, saved, and told why a save failed"
