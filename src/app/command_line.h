@@ -23,8 +23,8 @@ void NameApplication();
 
 // Reads `arguments` (the program's name first). --help and --version answer
 // with their text and status 0; an unknown option or any other argument
-// answers with the reason and the usage on standard error and kUsageError;
-// nothing but options that open the window gives no reply: open the window.
+// answers with the reason and the usage on standard error and kUsageError.
+// No reply (the program's name alone, or with "--") means: open the window.
 std::optional<CommandLineReply> ReadCommandLine(const QStringList& arguments);
 
 // Answers the command line in the terminal, without a display: prints the
