@@ -14,6 +14,7 @@ if [[ ${1:-} != program ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev  # tests and benchmarks
     xvfb xauth xdotool x11-utils   # tests on a real X window
+    at-spi2-core dbus python3-pyatspi  # tests on a real accessibility bus, as screen readers use it
     dpkg-dev file lintian appstream desktop-file-utils  # building and checking the Debian package
   )
 fi

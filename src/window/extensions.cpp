@@ -1,5 +1,6 @@
 #include "window/extensions.h"
 
+#include "window/accessibility.h"
 #include "window/form.h"
 #include "window/help_dialog.h"
 #include "window/name_tips.h"
@@ -9,6 +10,7 @@
 namespace tamsel::window {
 
 void AttachExtensions(TForm1& form) {
+  AttachAccessibility(form);
   AttachHelp(form);
   AttachPauseControl(form);
   AttachNameTips(form);

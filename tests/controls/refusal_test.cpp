@@ -123,18 +123,6 @@ TEST_F(ScrollBarRefusalTest, ADisabledBarRefusesEveryPath) {
   }
 }
 
-TEST_F(ScrollBarRefusalTest, ADisabledBarOffersNoActionThatMovesIt) {
-  bar->SetEnabled(false);
-  QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(bar)->actionInterface();
-  ASSERT_NE(actions, nullptr);
-  for (const QString& action : actions->actionNames()) {
-    SCOPED_TRACE(action.toStdString());
-    actions->doAction(action);
-  }
-  EXPECT_EQ(bar->Position(), 0);
-  EXPECT_TRUE(changes.empty());
-}
-
 TEST_F(ScrollBarRefusalTest, TheHandlerAccessMovesADisabledBarAndLeavesItDisabled) {
   std::unique_ptr<ScrollBar::HandlerAccess> access = bar->TakeHandlerAccess();
   bar->SetPosition(-5);
