@@ -1,5 +1,6 @@
 #include "window/name_tips.h"
 
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeySequence>
 #include <QPainter>
@@ -90,6 +91,9 @@ class NameLabels : public QWidget {
 NameTips::NameTips(TForm1& form)
     : QObject(&form),
       ShowText([](QPoint at, const QString& text, QWidget* widget, QRect area) {
+        // On the offscreen platform (tests, renders) nobody sees a tooltip,
+        // and Qt's tooltip window, which must be raised, cannot be there.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
         QToolTip::showText(at, text, widget, area);
       }),
       form_(form),
@@ -145,11 +149,14 @@ bool NameTips::ShowTip(QWidget& widget, QEvent& event) {
     ShowText(help.globalPos(), QString(), &widget, QRect());
     return true;
   }
-  // Rich text, so that a long explanation wraps; it is shown until the
-  // pointer leaves the element.
+  // Rich text, so that a long explanation wraps, with the name before its
+  // colon in bold; it is shown until the pointer leaves the element.
+  QString text = element->tip.toHtmlEscaped();
+  const qsizetype colon = text.indexOf(QStringLiteral(": "));
+  if (colon > 0) text = QStringLiteral("<b>%1</b>%2").arg(text.left(colon), text.mid(colon));
   const QRect where =
       element->area.boundingRect().toAlignedRect().translated(-widget.mapTo(&form_, QPoint()));
-  ShowText(help.globalPos(), QStringLiteral("<p>%1</p>").arg(element->tip.toHtmlEscaped()), &widget, where);
+  ShowText(help.globalPos(), QStringLiteral("<p>%1</p>").arg(text), &widget, where);
   return true;
 }
 

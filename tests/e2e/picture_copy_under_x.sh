@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window's picture for a worksheet, on a real (virtual) X display used as
 # a teacher would: Ctrl+C, then another program reads the clipboard; L and P
-# for the labels and the pause; Ctrl+S through the file dialog into the home
+# for the labels and the pause; a tooltip; Ctrl+S through the file dialog into the home
 # folder, and once more to a place that cannot be written, where a message
 # box says so and is closed again. Nothing else may be written.
 # Usage: picture_copy_under_x.sh TAMSEL SCREEN_PROBE PICTURE_PROBE
@@ -100,6 +100,24 @@ keys_to "$window" p
 copy_to "$work/paused.png"
 "$picture_probe" same "$work/paused.png" "$work/apart.png"
 keys_to "$window" p
+
+# The pointer resting on the band diagram (between the materials apart)
+# brings up a tooltip; resting where nothing is named takes it away.
+xdotool mousemove --window "$window" 464 200
+shown=
+for _ in $(seq 50); do
+  "$screen_probe" "$window" --save "$work/tooltip.png" >/dev/null || true
+  if ! "$picture_probe" same "$work/tooltip.png" "$work/screen.png" >/dev/null; then shown=1; break; fi
+  sleep 0.1
+done
+[[ -n $shown ]] || { echo "no tooltip appeared"; exit 1; }
+xdotool mousemove --window "$window" 900 590
+for _ in $(seq 100); do
+  "$screen_probe" "$window" --save "$work/tooltip.png" >/dev/null || true
+  "$picture_probe" same "$work/tooltip.png" "$work/screen.png" >/dev/null && break
+  sleep 0.1
+done
+"$picture_probe" same "$work/tooltip.png" "$work/screen.png" >/dev/null || { echo "the tooltip stayed"; exit 1; }
 
 # Ctrl+S: the file dialog opens in the home folder with a name ready; Return saves.
 keys_to "$window" ctrl+s

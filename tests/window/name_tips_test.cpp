@@ -6,6 +6,7 @@
 // (600 + x, 352 + y) and the circuit's is (48 + x, 392 + y).
 #include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 #include <string>
 #include <vector>
@@ -221,12 +222,22 @@ TEST_F(NameTipsTest, TheTooltipShowsWhereThePointerRests) {
   // Over the label "kov", a widget of its own.
   Hover(*form->Label2, QPoint(10, 10));
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_TRUE(shown[1].text.contains(QStringLiteral("Kov:"))) << shown[1].text.toStdString();
+  // The name before the colon in bold, the text as rich text that wraps.
+  EXPECT_TRUE(shown[1].text.startsWith(QStringLiteral("<p><b>Kov</b>: volné elektrony")))
+      << shown[1].text.toStdString();
   EXPECT_EQ(shown[1].widget, form->Label2);
   // The control panel names nothing: the tip goes.
   Hover(*form->Panel1, QPoint(20, 120));
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_TRUE(shown[2].text.isEmpty());
+}
+
+TEST_F(NameTipsTest, OffscreenNothingIsShownAndNothingComplains) {
+  // Qt's tooltip window cannot be raised on the offscreen platform, which
+  // would warn, and warnings fail these tests.
+  ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+  Hover(*form->Panel2, QPoint(428, 80));
+  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST_F(NameTipsTest, LabelsShowEveryNameUntilLIsPressedAgain) {
