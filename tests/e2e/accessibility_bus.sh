@@ -23,11 +23,16 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 launcher= program=
 cleanup() {
+  local status=$?
   # The program first, then the launcher, which takes its accessibility bus
-  # with it; the registry daemon leaves with that bus.
-  [[ -n $program ]] && kill "$program" 2>/dev/null && wait "$program" 2>/dev/null
-  [[ -n $launcher ]] && kill "$launcher" 2>/dev/null && wait "$launcher" 2>/dev/null
+  # with it; the registry daemon leaves with that bus and the session's.
+  for process in "$program" "$launcher"; do
+    [[ -n $process ]] || continue
+    kill "$process" 2>/dev/null || true
+    wait "$process" 2>/dev/null || true
+  done
   rm -rf "$work"
+  exit "$status"
 }
 trap cleanup EXIT
 
