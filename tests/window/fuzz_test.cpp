@@ -1,15 +1,22 @@
-// Plays a long random sequence of what users and timers do to the window and
-// checks after every event that the window is in a sound state. By default it
-// plays a fixed set of seeds, so that every run checks the same sequences;
-// TAMSEL_FUZZ_SEED=N plays seed N instead, TAMSEL_FUZZ_SEED=random a new one,
-// and TAMSEL_FUZZ_EVENTS sets the length. Every seed played is printed.
-#include <QTest>
+// Plays a long random sequence of what users and timers do to the window:
+// real mouse presses, drags, wheel turns, keys sent to the window and routed
+// to the focus, context menus, resizes, hiding and showing, and the timers'
+// ticks, real ones and ones called directly. After every event the whole
+// state is compared with the oracle, the real timers with the rules, and the
+// pixels the event touched on screen with a fresh render (the whole window
+// every hundred events). By default it plays a fixed set of seeds, so that
+// every run checks the same sequences; TAMSEL_FUZZ_SEED=N plays seed N
+// instead, TAMSEL_FUZZ_SEED=random a new one, and TAMSEL_FUZZ_EVENTS sets the
+// length. Every seed played is printed.
+#include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <iostream>
 #include <random>
 #include <string_view>
 
 #include "invariants.h"
+#include "user.h"
 #include "window_fixture.h"
 
 namespace tamsel::window::testing {
@@ -20,56 +27,54 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
   return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
 }
 
-class FuzzTest : public WindowTest {
- protected:
-  // One random event; returns its description for the failure message.
-  std::string PlayOne(std::mt19937_64& random) {
-    static const Qt::Key kKeys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
-                                    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-    switch (std::uniform_int_distribution<int>(0, 9)(random)) {
-      case 0:
-        form->Button1->click();
-        if (form->Button1->Caption() == QStringLiteral("STOP")) formationTicks_ = 0;
-        return "click Button1";
-      case 1:
-      case 2: {
-        const Qt::Key key = kKeys[std::uniform_int_distribution<int>(0, 7)(random)];
-        QTest::keyClick(form->ScrollBar1, key);
-        return "key " + std::to_string(key);
-      }
-      case 3:
-        if (!form->ScrollBar1->Enabled()) return "no drag: the scroll bar is disabled";
-        {
-          const int position = std::uniform_int_distribution<int>(-20, 4)(random);
-          form->ScrollBar1->SetPosition(position);  // as a drag of the thumb reaches it
-          return "drag to " + std::to_string(position);
-        }
-      case 4:
-      case 5:
-      case 6:
-        if (!form->Timer1->Enabled()) return "no Timer1 tick: it is off";
-        form->Timer1Timer(nullptr);
-        return "Timer1 tick";
-      case 7:
-      case 8:
-        if (!form->Timer2->Enabled()) return "no Timer2 tick: it is off";
-        form->Timer2Timer(nullptr);
-        ++formationTicks_;
-        return "Timer2 tick " + std::to_string(formationTicks_);
-      default:
-        if (random() % 2)
-          form->PaintBox1->Repaint();
-        else
-          form->PaintBox2->Repaint();
-        Settle();
-        return "repaint";
-    }
-  }
+constexpr Key kBarKeys[] = {Key::Left,   Key::Right,    Key::Up,   Key::Down,
+                            Key::PageUp, Key::PageDown, Key::Home, Key::End};
+constexpr int kWholeWindowEvery = 100;
 
-  void Play(std::uint64_t seed, std::uint64_t events);
-
-  int formationTicks_ = 0;
+struct Played {
+  std::string account;
+  bool changesTheWindowAsAWhole = false;  // resized, hidden, shown
 };
+
+// One random event, with the weights a lesson might have: mostly ticks and
+// the bar, now and then the button, rarely the window itself.
+Played PlayOne(User& user, std::mt19937_64& random) {
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const WindowState& truth = user.Truth().Raw();
+  const int roll = pick(1000);
+  if (roll < 20) return {user.ClickButton(random)};
+  if (roll < 30) return {user.PressButtonAndSlideOff(pick(2) == 0)};
+  if (roll < 80) return {user.Key(pick(2) ? Key::Tab : Key::Backtab)};
+  if (roll < 100) return {user.Key(pick(4) ? Key::Space : Key::Return)};
+  if (roll < 260) return {user.Key(kBarKeys[pick(8)])};
+  if (roll < 300) return {user.ClickBarArrow(pick(2) ? 1 : -1)};
+  if (roll < 340) return {user.ClickGroove(pick(2) ? 1 : -1)};
+  if (roll < 355) return {user.MiddleClickAt(pick(25) - 20)};
+  if (roll < 395) {
+    std::vector<int> through;
+    int position = truth.position;
+    for (int moves = 1 + pick(4); moves > 0; --moves) {
+      position += pick(13) - 6;
+      through.push_back(std::clamp(position, -23, 7));
+    }
+    return {user.DragThumb(through)};
+  }
+  if (roll < 425) return {user.Wheel(pick(2) ? 1 : -1, pick(4) != 0)};
+  if (roll < 440) return {user.ContextMenu(pick(3) != 0, pick(25) - 20, pick(8) - 1)};
+  if (roll < 460) return {user.Hover(QPoint(1 + pick(920), 1 + pick(560)))};
+  if (roll < 462) {
+    const QSize size = pick(2) ? QSize(930, 613) : QSize(500 + pick(500), 300 + pick(400));
+    return {user.Resize(size), true};
+  }
+  if (roll < 464) return {user.HideAndShow(), true};
+  if (roll < 467) return {user.Expose(QRect(pick(900), pick(600), 1 + pick(300), 1 + pick(300)))};
+  if (roll < 470) return {user.RepaintPaintBox(1 + pick(2))};
+  if (roll < 472) return {user.RealTick()};
+  // Otherwise the timer that runs ticks; with none running, a key.
+  if (truth.timer2On) return {user.DirectTick(2)};
+  if (truth.timer1On) return {user.DirectTick(1)};
+  return {user.Key(kBarKeys[pick(8)])};
+}
 
 // The seeds to play: the fixed set, or the one the environment asks for.
 std::vector<std::uint64_t> Seeds() {
@@ -79,9 +84,14 @@ std::vector<std::uint64_t> Seeds() {
   return {std::strtoull(asked, nullptr, 10)};
 }
 
-TEST_F(FuzzTest, RandomEventsKeepTheWindowSound) {
+class FuzzTest : public WindowTest {
+ protected:
+  void Play(std::uint64_t seed, std::uint64_t events);
+};
+
+TEST_F(FuzzTest, RandomUserEventsKeepTheWindowTrueToItsRules) {
   for (const std::uint64_t seed : Seeds()) {
-    const std::uint64_t events = EnvironmentNumber("TAMSEL_FUZZ_EVENTS", 40000);
+    const std::uint64_t events = EnvironmentNumber("TAMSEL_FUZZ_EVENTS", 20000);
     std::cout << "fuzz seed " << seed << " (replay with TAMSEL_FUZZ_SEED=" << seed << "), " << events
               << " events" << std::endl;
     SCOPED_TRACE(::testing::Message() << "TAMSEL_FUZZ_SEED=" << seed);
@@ -94,24 +104,21 @@ TEST_F(FuzzTest, RandomEventsKeepTheWindowSound) {
 }
 
 void FuzzTest::Play(std::uint64_t seed, std::uint64_t events) {
-  formationTicks_ = 0;
   std::mt19937_64 random(seed);
-  std::vector<std::string> recent;
-
+  User user(*form);
+  std::deque<std::string> recent;
+  {
+    const std::vector<std::string> broken = user.Broken(User::Scope::Whole);
+    ASSERT_TRUE(broken.empty()) << "at start-up: " << broken.front();
+  }
   for (std::uint64_t i = 0; i < events; ++i) {
-    const bool wasForming = form->Timer2->Enabled();
-    recent.push_back(PlayOne(random));
-    if (recent.size() > 8) recent.erase(recent.begin());
+    const Played played = PlayOne(user, random);
+    recent.push_back(played.account);
+    if (recent.size() > 8) recent.pop_front();
 
-    std::vector<std::string> broken = BrokenInvariants(*form);
-    if (wasForming && !form->Timer2->Enabled() && form->ScrollBar1->Enabled() && formationTicks_ != 10) {
-      broken.push_back("the formation ended on tick " + std::to_string(formationTicks_));
-    }
-    if (form->Timer2->Enabled() && formationTicks_ >= 10)
-      broken.push_back("the formation outlasted ten ticks");
-    // Comparing pixels is slow; what the window shows is checked now and then.
-    if (i % 500 == 499 && Screen() != Render()) broken.push_back("the window differs from a full repaint");
-
+    const bool whole = played.changesTheWindowAsAWhole || i % kWholeWindowEvery == kWholeWindowEvery - 1;
+    std::vector<std::string> broken = user.Broken(whole ? User::Scope::Whole : User::Scope::Touched);
+    for (std::string& rule : BrokenInvariants(*form)) broken.push_back(std::move(rule));
     if (!broken.empty()) {
       std::string last;
       for (const std::string& event : recent) last += "\n  " + event;
@@ -120,6 +127,8 @@ void FuzzTest::Play(std::uint64_t seed, std::uint64_t events) {
       FAIL() << "after event " << i << ", the last events:" << last << "\nbroken:" << rules;
     }
   }
+  std::cout << "  " << user.HeldBackTicks() << " real ticks fell due between events and were held back"
+            << std::endl;
 }
 
 }  // namespace

@@ -1,36 +1,14 @@
 #include "invariants.h"
 
-#include <map>
 #include <sstream>
 
-#include "../model/fake_host.h"
 #include "model/model.h"
+#include "oracle.h"
 #include "window/form.h"
 
 namespace tamsel::window::testing {
 
 namespace {
-
-using tamsel::testing::FakeSprite;
-
-// A second model that sees the window's sprites only through their Lefts,
-// to recompute independently where PlaceCarriers must have put them.
-class MirrorHost : public ModelHost {
- public:
-  explicit MirrorHost(const TForm1& form) : form_(form) {}
-  Sprite& SpriteImage(int number) override {
-    FakeSprite& mirror = sprites_[number];
-    mirror.left = static_cast<const Image*>(form_.Component(QStringLiteral("Image%1").arg(number)))->Left();
-    return mirror;
-  }
-  std::int32_t PaintBox1Width() const override { return form_.PaintBox1->Width(); }
-  std::int32_t PaintBox1Height() const override { return form_.PaintBox1->Height(); }
-  int TopOf(int number) const { return sprites_.at(number).top; }
-
- private:
-  const TForm1& form_;
-  std::map<int, FakeSprite> sprites_;
-};
 
 constexpr int kSpriteImages[] = {5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                                  21, 22, 23, 24, 25, 26, 27, 28, 31, 40, 41, 42, 43, 44, 45, 46};
@@ -77,24 +55,20 @@ std::vector<std::string> BrokenInvariants(const TForm1& form) {
     require(!form.Timer1->Enabled(), "Timer1 runs outside the contact");
   }
 
-  // Every sprite's height is the placement's for its Left, and every
-  // electron stays over the diagram.
-  MirrorHost host(form);
-  Model mirror(host);
-  mirror.InitModel();
-  mirror.ContactState = model.ContactState;
-  mirror.BiasStep = model.BiasStep;
-  mirror.ComputeBands();
-  mirror.PlaceCarriers();
+  // Every sprite's height is the placement's for its Left, worked out from
+  // the band formulas afresh, and every electron stays over the diagram.
   for (int number : kSpriteImages) {
     const auto* sprite = static_cast<const Image*>(form.Component(QStringLiteral("Image%1").arg(number)));
-    if (sprite->Top() != host.TopOf(number)) {
+    const bool electron = number <= 28;
+    const int placed = electron ? truth::ElectronTop(model.ContactState, model.BiasStep, sprite->Left())
+                                : truth::IonTop(model.ContactState, model.BiasStep, sprite->Left());
+    if (sprite->Top() != placed) {
       std::ostringstream rule;
       rule << "Image" << number << " at Left " << sprite->Left() << " has Top " << sprite->Top()
-           << ", the placement gives " << host.TopOf(number);
+           << ", the placement gives " << placed;
       broken.push_back(rule.str());
     }
-    if (number <= 28) {
+    if (electron) {
       require(sprite->Left() >= 0 && sprite->Left() + sprite->Width() <= form.Panel2->Width() &&
                   sprite->Top() + 12 > 0 && sprite->Top() + 12 <= form.Panel2->Height(),
               "an electron left the diagram");

@@ -1,0 +1,299 @@
+// The oracle that the fuzz and the soak judge the window by, judged itself
+// against the documented tables: the band samples, the depletion edge, the
+// sprites' heights, the read-out, the marker, the formation's timeline, the
+// walk of electrons 19..21 and the drift. The window is not involved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "oracle.h"
+
+namespace tamsel::window::testing {
+namespace {
+
+using namespace truth;
+
+constexpr std::array<int, 8> kSamples = {0, 1, 5, 15, 25, 35, 45, 50};
+
+TEST(OracleTest, BandSamplesAsTabled) {
+  const std::array<int, 8> profileX = {0, 8, 42, 124, 207, 291, 374, 415};
+  for (std::size_t j = 0; j < kSamples.size(); ++j)
+    EXPECT_EQ(ProfileX(kSamples[j]), profileX[j]) << "i " << kSamples[j];
+
+  struct Row {
+    const char* name;
+    int bias;
+    std::array<int, 8> profile, conduction, valence;
+  };
+  const Row rows[] = {
+      {"flat at 3",
+       3,
+       {0, 0, 0, 0, 0, 0, 0, 0},
+       {70, 70, 70, 70, 70, 70, 70, 70},
+       {170, 170, 170, 170, 170, 170, 170, 170}},
+      {"equilibrium at 0",
+       0,
+       {0, -14, -33, -39, -40, -41, -41, -41},
+       {70, 84, 103, 109, 110, 111, 111, 111},
+       {170, 184, 203, 209, 210, 211, 211, 211}},
+      {"reverse -2.0 V",
+       -20,
+       {0, -49, -114, -133, -138, -139, -140, -141},
+       {70, 119, 184, 203, 208, 209, 210, 211},
+       {170, 219, 284, 303, 308, 309, 310, 311}},
+      {"forward +0.4 V",
+       4,
+       {0, 4, 10, 12, 12, 12, 12, 12},
+       {70, 66, 60, 58, 58, 58, 58, 58},
+       {170, 166, 160, 158, 158, 158, 158, 158}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (std::size_t j = 0; j < kSamples.size(); ++j) {
+      EXPECT_EQ(ProfileY(row.bias, kSamples[j]), row.profile[j]) << "i " << kSamples[j];
+      EXPECT_EQ(ConductionEdgeY(row.bias, kSamples[j]), row.conduction[j]) << "i " << kSamples[j];
+      EXPECT_EQ(ValenceEdgeY(row.bias, kSamples[j]), row.valence[j]) << "i " << kSamples[j];
+    }
+  }
+}
+
+TEST(OracleTest, DepletionEdgeAsTabled) {
+  const int edge[25] = {524, 524, 523, 521, 519, 517, 514, 511, 508, 504, 500, 496, 491,
+                        486, 481, 476, 470, 464, 458, 451, 445, 438, 431, 424, 416};
+  for (int b = -20; b <= 4; ++b) EXPECT_EQ(DepletionEdge(b), edge[b + 20]) << "bias " << b;
+}
+
+TEST(OracleTest, SpriteTopsAsTabled) {
+  const int biases[4] = {-20, 0, 3, 4};
+  struct Row {
+    int left;
+    int top[4];
+  };
+  const Row electrons[] = {{409, {132, 132, 132, 132}}, {410, {-10, 41, 62, 68}}, {423, {55, 60, 62, 63}},
+                           {424, {62, 62, 62, 62}},     {445, {152, 88, 62, 54}}, {460, {172, 94, 62, 52}},
+                           {600, {198, 102, 62, 50}},   {792, {202, 103, 62, 50}}};
+  const Row ions[] = {{431, {206, 151, 128, 121}},
+                      {479, {241, 151, 114, 103}},
+                      {527, {247, 151, 111, 100}},
+                      {623, {251, 151, 110, 98}},
+                      {791, {253, 151, 109, 97}}};
+  for (int j = 0; j < 4; ++j) {
+    SCOPED_TRACE(::testing::Message() << "bias " << biases[j]);
+    for (const Row& row : electrons)
+      EXPECT_EQ(ElectronTop(1, biases[j], row.left), row.top[j]) << "electron at " << row.left;
+    for (const Row& row : ions)
+      EXPECT_EQ(IonTop(1, biases[j], row.left), row.top[j]) << "ion at " << row.left;
+  }
+  // Apart: three fixed heights.
+  EXPECT_EQ(ElectronTop(0, 3, 419), 132);
+  EXPECT_EQ(ElectronTop(0, 3, 420), 62);
+  EXPECT_EQ(IonTop(0, 3, 431), 110);
+}
+
+TEST(OracleTest, ReadOutChartAndMarker) {
+  EXPECT_EQ(ReadOut(-20), "Vnější napětí: -2,0 V");
+  EXPECT_EQ(ReadOut(-10), "Vnější napětí: -1,0 V");
+  EXPECT_EQ(ReadOut(-5), "Vnější napětí: -0,5 V");
+  EXPECT_EQ(ReadOut(0), "Vnější napětí:  0,0 V");
+  EXPECT_EQ(ReadOut(1), "Vnější napětí:  0,1 V");
+  EXPECT_EQ(ReadOut(4), "Vnější napětí:  0,4 V");
+  const std::pair<int, int> charts[] = {{-20, 38}, {-11, 38}, {-10, 37}, {-1, 37}, {0, 33},
+                                        {1, 34},   {2, 35},   {3, 36},   {4, 36}};
+  for (auto [bias, chart] : charts) EXPECT_EQ(ChartFor(bias), chart) << "bias " << bias;
+
+  const int points[25][2] = {{80, 115},  {83, 115},  {86, 115},  {89, 115},  {92, 115},
+                             {95, 115},  {98, 115},  {101, 115}, {104, 115}, {107, 115},
+                             {110, 115}, {113, 115}, {116, 115}, {119, 115}, {122, 115},
+                             {125, 115}, {128, 115}, {131, 113}, {134, 112}, {137, 106},
+                             {141, 102}, {153, 102}, {165, 102}, {177, 97},  {189, 59}};
+  for (int p = -20; p <= 4; ++p) {
+    EXPECT_EQ(OperatingPoint(p), std::make_pair(points[p + 20][0], points[p + 20][1])) << "position " << p;
+  }
+  // Each line from its first point up to, not including, its second.
+  struct Line {
+    int position, voltageFrom, voltageTo, currentFrom, currentTo;
+  };
+  const Line lines[] = {{-20, 104, 119, 141, 80},
+                        {-3, 104, 117, 141, 131},
+                        {0, 104, 98, 141, 141},
+                        {1, 104, 98, 141, 153},
+                        {4, 104, 55, 141, 189}};
+  for (const Line& line : lines) {
+    SCOPED_TRACE(::testing::Message() << "position " << line.position);
+    const auto [x, y] = OperatingPoint(line.position);
+    std::vector<std::pair<int, int>> expected;
+    for (int row = line.voltageFrom; row != line.voltageTo; row += line.voltageTo > row ? 1 : -1) {
+      expected.emplace_back(x, row);
+    }
+    for (int column = line.currentFrom; column != line.currentTo;
+         column += line.currentTo > column ? 1 : -1) {
+      expected.emplace_back(column, y);
+    }
+    std::sort(expected.begin(), expected.end());
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    EXPECT_EQ(MarkerPixels(line.position), expected);
+  }
+}
+
+Oracle Formed() {
+  Oracle oracle;
+  oracle.Click();
+  for (int tick = 0; tick < 10; ++tick) oracle.Timer2Tick();
+  return oracle;
+}
+
+TEST(OracleTest, FormationTimeline) {
+  Oracle oracle;
+  oracle.Click();
+  EXPECT_EQ(oracle.Raw().caption, "STOP");
+  EXPECT_TRUE(oracle.Raw().timer2On);
+  const int image22[10] = {492, 482, 472, 462, 452, 442, 432, 422, 412, 402};
+  const int bias[10] = {3, 3, 3, 2, 2, 2, 2, 1, 1, 0};
+  const int image21[10] = {437, 427, 417, 407, 397, 397, 397, 397, 397, 375};
+  for (int tick = 0; tick < 10; ++tick) {
+    oracle.Timer2Tick();
+    SCOPED_TRACE(::testing::Message() << "tick " << tick + 1);
+    EXPECT_EQ(oracle.Raw().left[18], image22[tick]);
+    EXPECT_EQ(oracle.Raw().biasStep, bias[tick]);
+    EXPECT_EQ(oracle.Raw().left[17], image21[tick]);
+    EXPECT_EQ(oracle.Raw().shown[1], tick >= 3);
+  }
+  const int final[25] = {0,   23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
+                         275, 302, 321, 348, 375, 402, 460, 504, 579, 648, 728, 792};
+  for (int k = 1; k <= 24; ++k) EXPECT_EQ(oracle.Raw().left[k], final[k]) << "electron " << k;
+  EXPECT_FALSE(oracle.Raw().timer2On);
+  EXPECT_TRUE(oracle.Raw().barEnabled);
+  EXPECT_TRUE(oracle.Raw().shown[33]);
+  EXPECT_FALSE(oracle.Raw().shown[32]);
+  EXPECT_EQ(oracle.Raw().readOut, kApartReadOut) << "position 0 runs no change";
+}
+
+TEST(OracleTest, WalkDownAndBackPushesAndFollows) {
+  Oracle oracle = Formed();
+  struct Expect {
+    int position, image23, image24, image25;
+  };
+  const Expect down[] = {{-1, 466, 504, 579},  {-2, 473, 504, 579},  {-3, 479, 509, 579},
+                         {-10, 515, 545, 579}, {-12, 523, 553, 583}, {-20, 539, 569, 599}};
+  for (const Expect& e : down) {
+    while (oracle.Raw().position > e.position) oracle.UserStepsBar(-1);
+    SCOPED_TRACE(::testing::Message() << "down at " << e.position);
+    EXPECT_EQ(oracle.Raw().left[19], e.image23);
+    EXPECT_EQ(oracle.Raw().left[20], e.image24);
+    EXPECT_EQ(oracle.Raw().left[21], e.image25);
+  }
+  while (oracle.Raw().position < -11) oracle.UserStepsBar(1);
+  EXPECT_EQ(oracle.Raw().left[21], 579);
+  for (int position = -10; position <= 2; ++position) {
+    oracle.UserStepsBar(1);
+    if (position >= -2 && position <= 1) {
+      EXPECT_EQ(oracle.Raw().left[20], 503) << "up at " << position;
+    }
+  }
+  EXPECT_EQ(oracle.Raw().left[19], 445);
+  EXPECT_EQ(oracle.Raw().left[20], 504);
+  EXPECT_EQ(oracle.Raw().left[21], 579);
+}
+
+TEST(OracleTest, SignsBatteryStripsAndTimerFollowTheBias) {
+  Oracle oracle = Formed();
+  oracle.UserMovesBar(-1);
+  EXPECT_TRUE(oracle.Raw().shown[30] && oracle.Raw().shown[29] && oracle.Raw().shown[69]);
+  oracle.UserMovesBar(0);
+  for (int number : {29, 30, 3, 4, 69}) EXPECT_FALSE(oracle.Raw().shown[number]) << "Image" << number;
+  oracle.UserMovesBar(1);
+  EXPECT_TRUE(oracle.Raw().shown[3] && oracle.Raw().shown[4]);
+  oracle.UserMovesBar(3);
+  EXPECT_TRUE(oracle.Raw().timer1On);
+  EXPECT_EQ(oracle.Raw().timer1Interval, 120);
+  for (int number : kStripImages) EXPECT_TRUE(oracle.Raw().shown[number]) << "Image" << number;
+  EXPECT_FALSE(oracle.Raw().shown[1]);
+  oracle.UserMovesBar(4);
+  EXPECT_EQ(oracle.Raw().timer1Interval, 70);
+  oracle.UserMovesBar(2);
+  EXPECT_FALSE(oracle.Raw().timer1On);
+  EXPECT_TRUE(oracle.Raw().shown[1] && oracle.Raw().shown[2]);
+}
+
+TEST(OracleTest, DriftAndStrips) {
+  Oracle oracle = Formed();
+  oracle.UserMovesBar(4);
+  // Phase 1 and phase 8, then phase 1 again.
+  oracle.Timer1Tick();
+  EXPECT_EQ(oracle.Raw().strips, (std::array<int, 12>{14, 21, 107, 21, 117, 139, 31, 139, 14, 36, 174, 23}));
+  for (int tick = 2; tick <= 8; ++tick) oracle.Timer1Tick();
+  EXPECT_EQ(oracle.Raw().strips, (std::array<int, 12>{28, 21, 121, 21, 103, 139, 17, 139, 14, 22, 174, 37}));
+  oracle.Timer1Tick();
+  EXPECT_EQ(oracle.Raw().flowPhase, 1);
+  EXPECT_EQ(oracle.Raw().strips[0], 14);
+
+  // Electron 1 starts at 23, in the metal: two pixels a tick, and once below
+  // 10 it comes back at 810, where it moves six a tick.
+  Oracle single = Formed();
+  single.UserMovesBar(3);
+  const int electron1[] = {21, 19, 17, 15, 13, 11, 810, 804};
+  for (int expected : electron1) {
+    single.Timer1Tick();
+    EXPECT_EQ(single.Raw().left[1], expected);
+  }
+  // Electron 23 at 728 reaches exactly 410 after 53 ticks, then moves by 2.
+  Oracle far = Formed();
+  far.UserMovesBar(3);
+  for (int tick = 0; tick < 53; ++tick) far.Timer1Tick();
+  EXPECT_EQ(far.Raw().left[23], 410);
+  far.Timer1Tick();
+  EXPECT_EQ(far.Raw().left[23], 408);
+  EXPECT_EQ(far.State().top[23], 132);
+}
+
+TEST(OracleTest, JumpFromTheDriftAndStopKeepsThePosition) {
+  Oracle jumped = Formed();
+  jumped.UserMovesBar(4);
+  for (int tick = 0; tick < 30; ++tick) jumped.Timer1Tick();
+  ASSERT_NE(jumped.Raw().left[1], 23) << "the electrons have drifted";
+  jumped.UserMovesBar(-20);
+  // Gathered on the way through +0.2 V, then 19..21 pushed as the layer widened.
+  const int expected[25] = {0,   23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
+                            275, 302, 321, 348, 375, 402, 539, 569, 599, 648, 728, 792};
+  for (int k = 1; k <= 24; ++k) EXPECT_EQ(jumped.Raw().left[k], expected[k]) << "electron " << k;
+  EXPECT_FALSE(jumped.Raw().timer1On);
+
+  jumped.Click();
+  EXPECT_EQ(jumped.Raw().caption, "START");
+  EXPECT_EQ(jumped.Raw().position, -20);
+  EXPECT_TRUE(jumped.Raw().shown[69]) << "the reversed battery stays until the next formation ends";
+  EXPECT_EQ(jumped.Raw().readOut, kApartReadOut);
+  jumped.UserMovesBar(0);
+  EXPECT_EQ(jumped.Raw().position, -20) << "a disabled bar ignores the user";
+  jumped.Click();
+  for (int tick = 0; tick < 10; ++tick) jumped.Timer2Tick();
+  EXPECT_EQ(jumped.Raw().position, 0);
+  EXPECT_FALSE(jumped.Raw().shown[69]);
+  EXPECT_EQ(jumped.Raw().readOut, "Vnější napětí:  0,0 V");
+  EXPECT_EQ(jumped.Raw().prevBiasStep, 0);
+}
+
+TEST(OracleTest, FocusGoesBetweenTheButtonAndTheEnabledBar) {
+  Oracle oracle;
+  oracle.Press(Key::Tab);
+  EXPECT_EQ(oracle.Raw().focus, Focus::Button1) << "the bar is disabled";
+  oracle.Press(Key::Space);
+  EXPECT_EQ(oracle.Raw().caption, "STOP");
+  oracle = Formed();
+  oracle.Press(Key::Tab);
+  EXPECT_EQ(oracle.Raw().focus, Focus::ScrollBar1);
+  oracle.Press(Key::End);
+  EXPECT_EQ(oracle.Raw().position, 4);
+  oracle.Press(Key::Space);
+  EXPECT_EQ(oracle.Raw().caption, "STOP") << "Space on the bar presses nothing";
+  oracle.Press(Key::Backtab);
+  EXPECT_EQ(oracle.Raw().focus, Focus::Button1);
+  oracle.Press(Key::Return);
+  EXPECT_EQ(oracle.Raw().caption, "START") << "Return presses the button as Space does";
+}
+
+}  // namespace
+}  // namespace tamsel::window::testing
