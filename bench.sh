@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release, measures the window on Qt's offscreen
-# platform and prints one table: each figure, its value, its target and
-# whether the target is met. Takes two to three minutes; the raw outputs and
-# the callgrind profiles stay in build-bench/results/.
+# Builds the benchmarks in Release, measures the window and prints one table:
+# each figure, what it includes, its value, its target and whether the target
+# is met. Most figures come from Qt's offscreen platform; one section runs the
+# window on a real X server (Xvfb) for a minute. Takes about five minutes; the
+# raw outputs and the callgrind profiles stay in $build/results/.
+#
+# TAMSEL_BENCH_BUILD names the build folder (default build-bench).
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")"
 export LC_ALL=C
 
@@ -14,7 +18,7 @@ if ! dpkg-query -W -f='${Status}' valgrind 2>/dev/null | grep -q 'install ok ins
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends valgrind >/dev/null
 fi
 
-build=build-bench
+build=${TAMSEL_BENCH_BUILD:-build-bench}
 results=$build/results
 mkdir -p "$results"
 log=$results/bench.log
@@ -39,24 +43,79 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 csv_time() { awk -F, -v name="\"$2\"" '$1 == name { print $3 }' "$1"; }
 # The value of key=value in a line of output.
 field() { sed -n "s/.*$1=\([-0-9.]*\).*/\1/p"; }
+# A bias step in volts: -1 -> -0.1 V.
+volts() { printf '%+.1f V' "$(awk -v b="$1" 'BEGIN { print b / 10 }')"; }
+
+# --- Instructions (callgrind) ---------------------------------------------
+# Counts what runs, in every thread, while MeasuredOperation runs (it
+# switches callgrind's instrumentation on and off) over `count` runs, per run.
+instructions() {
+  local name=$1 count=$2
+  shift 2
+  valgrind --tool=callgrind --instr-atstart=no \
+    --callgrind-out-file="$results/callgrind.$name.out" \
+    "$bin/window_ops" "$name" "$count" "$@" >"$results/window_ops.$name.txt" 2>>"$log" || return 1
+  awk -v n="$count" '/^totals:/ { printf "%d\n", $2 / n }' "$results/callgrind.$name.out"
+}
+# Inclusive instructions per run spent in the function named in callgrind's
+# annotation of a profile.
+inclusive() {
+  callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null |
+    awk -v fn="$2" -v n="$3" '!found && index($0, fn) { gsub(",", "", $1); printf "%d\n", $1 / n; found = 1 }'
+}
+# What the two watched runs of an operation (there and back) painted, as
+# window_ops prints it: once if both painted the same.
+paints_of() {
+  sed -n "s/^paints $2: //p" "$results/window_ops.$1.txt" | awk '!seen[$0]++' | paste -sd '#' |
+    sed 's/#/; back: /'
+}
+
+# Every pair of neighbouring positions, both ways, in one run: each pair
+# once with both band diagrams kept ("kept") and once drawing each anew
+# ("new"); one profile per pair and kind.
+pair_runs=6
+progress "counting instructions of bias changes between all 24 pairs of neighbouring positions"
+rm -f "$results"/callgrind.pairs.out*
+valgrind --tool=callgrind --instr-atstart=no \
+  --callgrind-out-file="$results/callgrind.pairs.out" \
+  "$bin/window_ops" bias-pairs "$pair_runs" >"$results/window_ops.bias-pairs.txt" 2>>"$log"
+# "kind from to instructions-per-run profile" for every dump.
+for profile in "$results"/callgrind.pairs.out.*; do
+  awk -v n="$pair_runs" -v file="$profile" '
+    /^desc: Trigger: Client Request: (kept|new) / { kind = $5; from = $6; to = $7 }
+    /^totals:/ { total = $2 }
+    END { if (kind != "") printf "%s %d %d %d %s\n", kind, from, to, total / n, file }' "$profile"
+done | sort -k1,1 -k4,4gr >"$results/pairs.txt"
+dearest() { awk -v kind="$1" '$1 == kind { print $2, $3, $4, $5; exit }' "$results/pairs.txt"; }
+read -r new_from new_to new_ir new_profile < <(dearest new)
+read -r kept_from kept_to kept_ir kept_profile < <(dearest kept)
+new_pair="$(volts "$new_from") <-> $(volts "$new_to")"
+kept_pair="$(volts "$kept_from") <-> $(volts "$kept_to")"
+new_diagram_ir=$(inclusive "$new_profile" 'PaintBandDiagram(' "$pair_runs")
+new_paints=$(paints_of bias-pairs "new $new_from $new_to")
+kept_paints=$(paints_of bias-pairs "kept $kept_from $kept_to")
+
+progress "counting instructions of the model, a drift tick and a full repaint"
+model_ir=$(instructions model 200 "$new_from" "$new_to")
+model_moves_ir=$(inclusive "$results/callgrind.model.out" 'Image::SetTop(int)' 200)
+tick_ir=$(instructions drift-tick 50)
+if ! full_ir=$(instructions full-repaint 50); then
+  echo "bench.sh: the full repaint did not paint every widget once:" >&2
+  grep '^paints' "$results/window_ops.full-repaint.txt" >&2
+  exit 1
+fi
 
 # --- Timings (Google Benchmark) -------------------------------------------
-progress "timing bias changes between all 24 pairs of neighbouring positions"
-"$bin/window_bench" --benchmark_filter='^BM_BiasChange/' \
-  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.05 \
-  --benchmark_out="$results/bias_changes.csv" --benchmark_out_format=csv >>"$log" 2>&1
-# The slowest pair by its median: its figures stand for a bias change below,
-# and the model and the instruction counts are taken at the same pair.
-read -r bias_us from to < <(awk -F, '$1 ~ /BM_BiasChange.*_median"$/ { print $3, $1 }' "$results/bias_changes.csv" |
-  sort -gr | head -1 | sed -E 's|^([0-9.e+]+) .*BM_BiasChange/(-?[0-9]+)/(-?[0-9]+)/.*|\1 \2 \3|')
-
-progress "timing the model at $from <-> $to, a drift tick and a full repaint"
-"$bin/window_bench" --benchmark_filter="^(BM_ModelBiasChange/$from/$to/|BM_DriftTick|BM_FullRepaint)" \
+progress "timing the dearest pairs, the model, a drift tick and a full repaint"
+"$bin/window_bench" \
+  --benchmark_filter="^(BM_BiasChangeNew/$new_from/$new_to/|BM_BiasChange/$kept_from/$kept_to/|BM_ModelBiasChange/$new_from/$new_to/|BM_DriftTick|BM_FullRepaint)" \
   --benchmark_repetitions=10 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 \
   --benchmark_out="$results/window_bench.csv" --benchmark_out_format=csv >>"$log" 2>&1
-model_us=$(csv_time "$results/window_bench.csv" "BM_ModelBiasChange/$from/$to/manual_time_median")
+new_us=$(csv_time "$results/window_bench.csv" "BM_BiasChangeNew/$new_from/$new_to/manual_time_median")
+kept_us=$(csv_time "$results/window_bench.csv" "BM_BiasChange/$kept_from/$kept_to/manual_time_median")
+model_us=$(csv_time "$results/window_bench.csv" "BM_ModelBiasChange/$new_from/$new_to/manual_time_median")
 tick_us=$(csv_time "$results/window_bench.csv" "BM_DriftTick/manual_time_median")
-repaint_us=$(csv_time "$results/window_bench.csv" "BM_FullRepaint/manual_time_median")
+full_us=$(csv_time "$results/window_bench.csv" "BM_FullRepaint/manual_time_median")
 
 progress "timing the pictures' drawing"
 "$bin/assets_bench" --benchmark_filter='^BM_(FirstDrawOf|Draw)AllPictures' \
@@ -64,32 +123,10 @@ progress "timing the pictures' drawing"
 pictures_first_ms=$(awk -F, '$1 ~ /^"BM_FirstDrawOfAllPictures/ { print $3 }' "$results/assets_bench.csv")
 pictures_ms=$(csv_time "$results/assets_bench.csv" "BM_DrawAllPictures")
 
-# --- Instructions (callgrind) ---------------------------------------------
-# Counts what runs inside MeasuredOperation over `count` runs, per run.
-instructions() {
-  local name=$1 count=$2
-  shift 2
-  valgrind --tool=callgrind --toggle-collect='*MeasuredOperation*' \
-    --callgrind-out-file="$results/callgrind.$name.out" \
-    "$bin/window_ops" "$name" "$count" "$@" >>"$log" 2>&1
-  awk -v n="$count" '/^summary:/ { printf "%d\n", $2 / n }' "$results/callgrind.$name.out"
-}
-# Inclusive instructions per run spent in the function named in callgrind's
-# annotation.
-inclusive() {
-  callgrind_annotate --inclusive=yes "$results/callgrind.$1.out" 2>/dev/null |
-    awk -v fn="$2" -v n="$3" 'index($0, fn) { gsub(",", "", $1); printf "%d\n", $1 / n; exit }'
-}
-progress "counting instructions under callgrind"
-model_ir=$(instructions model 200 "$from" "$to")
-model_moves_ir=$(inclusive model 'Image::SetTop(int)' 200)
-bias_ir=$(instructions bias-change 50 "$from" "$to")
-tick_ir=$(instructions drift-tick 50)
-repaint_ir=$(instructions full-repaint 50)
-
 # --- Start-up --------------------------------------------------------------
 # Each run is timed from this shell's clock read just before it starts the
-# process ($EPOCHREALTIME) to the end of the first paint (first_paint.h).
+# process ($EPOCHREALTIME) to the end of the flush of the window's first full
+# paint (first_paint.h), where the process ends.
 progress "timing start-up against the minimal window"
 : >"$results/startup.txt"
 for run in $(seq 0 15); do
@@ -99,8 +136,8 @@ for run in $(seq 0 15); do
     ((run == 0)) || echo "$program $line" >>"$results/startup.txt"
   done
 done
-# The same two start-ups under callgrind, for their instruction counts and
-# profiles.
+# The same two start-ups under callgrind, whole, for their instruction counts
+# and profiles.
 for program in startup_tamsel startup_minimal; do
   valgrind --tool=callgrind --callgrind-out-file="$results/callgrind.$program.out" \
     "$bin/$program" >>"$log" 2>&1
@@ -109,55 +146,97 @@ startup_ir() { awk '/^summary:/ { printf "%.1f\n", $2 / 1e6 }' "$results/callgri
 startup_of() { grep "^$1 " "$results/startup.txt" | field "$2" | median; }
 startup_us=$(startup_of startup_tamsel first-paint-us)
 minimal_us=$(startup_of startup_minimal first-paint-us)
+startup_widgets=$(startup_of startup_tamsel widgets)
 hwm_kb=$(startup_of startup_tamsel vmhwm-kb)
 dirty_kb=$(startup_of startup_tamsel private-dirty-kb)
 minimal_hwm_kb=$(startup_of startup_minimal vmhwm-kb)
 minimal_dirty_kb=$(startup_of startup_minimal private-dirty-kb)
+tamsel_mir=$(startup_ir startup_tamsel)
+minimal_mir=$(startup_ir startup_minimal)
 
-# --- CPU load ----------------------------------------------------------------
-progress "measuring CPU load: 20 s with the current flowing, 20 s idle"
+# --- CPU load, offscreen ------------------------------------------------------
+progress "measuring CPU load offscreen: 20 s with the current flowing, 20 s idle"
 animating=$("$bin/cpu_load" animating 20 2>>"$log")
 idle=$("$bin/cpu_load" idle 20 2>>"$log")
-echo "animating $animating" >>"$log"
-echo "idle $idle" >>"$log"
+echo "offscreen animating $animating" >>"$log"
+echo "offscreen idle $idle" >>"$log"
 animating_pct=$(field cpu-percent <<<"$animating")
 animating_ticks=$(field ticks <<<"$animating")
 idle_pct=$(field cpu-percent <<<"$idle")
 
+# --- CPU load on a real X server -------------------------------------------
+# Xvfb picks a free display and writes its number on descriptor 3; the
+# program and the server are measured over the same 60 s.
+progress "measuring CPU load on Xvfb: 60 s with the current flowing"
+display_file=$results/xvfb.display
+: >"$display_file"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>>"$log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
+[[ -s $display_file ]] || { echo "bench.sh: Xvfb did not start" >&2; exit 1; }
+x11=$(DISPLAY=":$(head -1 "$display_file")" QT_QPA_PLATFORM=xcb TAMSEL_X_SERVER_PID=$xvfb \
+  "$bin/cpu_load" animating 60 2>>"$log")
+kill "$xvfb" 2>/dev/null || true
+wait "$xvfb" 2>/dev/null || true
+trap - EXIT
+echo "xcb animating $x11" >>"$log"
+x11_pct=$(field cpu-percent <<<"$x11")
+x11_server_pct=$(field x-server-cpu-percent <<<"$x11")
+x11_ticks=$(field ticks <<<"$x11")
+x11_dirty_kb=$(field private-dirty-kb <<<"$x11")
+
 # --- The table -----------------------------------------------------------------
 met() { awk -v v="$1" -v t="$3" "BEGIN { print (v $2 t) ? \"yes\" : \"no\" }"; }
 thousands() { sed ':a;s/\B[0-9]\{3\}\>/,&/;ta' <<<"$1"; }
+ms() { printf '%.3f' "$(awk -v u="$1" 'BEGIN { print u / 1000 }')"; }
+mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 row() { printf "| %s | %s | %s | %s |\n" "$@"; }
-pair="$(printf '%+.1f' "$(awk -v b="$from" 'BEGIN { print b / 10 }')") V <-> $(printf '%+.1f' "$(awk -v b="$to" 'BEGIN { print b / 10 }')") V"
-ratio=$(awk -v a="$startup_us" -v b="$minimal_us" 'BEGIN { printf "%.2f", a / b }')
+time_ratio=$(awk -v a="$startup_us" -v b="$minimal_us" 'BEGIN { printf "%.2f", a / b }')
+ir_ratio=$(awk -v a="$tamsel_mir" -v b="$minimal_mir" 'BEGIN { printf "%.2f", a / b }')
+x11_sum=$(awk -v a="$x11_pct" -v b="$x11_server_pct" 'BEGIN { printf "%.2f", a + b }')
 
 {
-  row "figure" "value" "target" "met?"
+  row "figure (what it includes)" "value" "target" "met?"
   row "---" "---" "---" "---"
-  row "1. model for a bias change ($pair): ComputeBands + PlaceCarriers" \
+  row "1. model for a bias change ($new_pair): ComputeBands and PlaceCarriers, the sprites' moves asked for, nothing painted" \
     "$(printf '%.1f' "$model_us") µs median, $(thousands "$model_ir") instructions" \
     "< 50,000 instructions" "$(met "$model_ir" '<' 50000)"
   row "1. of which moving the sprites (Image::SetTop, called by PlaceCarriers)" \
     "$(thousands "$model_moves_ir") instructions" "—" "—"
-  row "2. bias change end to end, slowest of the 24 neighbouring pairs ($pair): ScrollBar1Change, both paint boxes and every repaint" \
-    "$(printf '%.3f' "$(awk -v u="$bias_us" 'BEGIN { print u / 1000 }')") ms median, $(thousands "$bias_ir") instructions" \
-    "< 2 ms median" "$(met "$bias_us" '<' 2000)"
-  row "3. one Timer1Timer tick at +0.4 V with the repaint of what it moved" \
-    "$(printf '%.3f' "$(awk -v u="$tick_us" 'BEGIN { print u / 1000 }')") ms median, $(thousands "$tick_ir") instructions" \
-    "< 0.5 ms median" "$(met "$tick_us" '<' 500)"
-  row "4. full repaint of the window at +0.4 V" \
-    "$(printf '%.3f' "$(awk -v u="$repaint_us" 'BEGIN { print u / 1000 }')") ms median, $(thousands "$repaint_ir") instructions" "—" "—"
-  row "5. start-up to the first paint of both paint boxes, against a minimal 930 x 613 window (median of 15 alternating runs)" \
-    "$(printf '%.1f' "$(awk -v u="$startup_us" 'BEGIN { print u / 1000 }')") ms / $(printf '%.1f' "$(awk -v u="$minimal_us" 'BEGIN { print u / 1000 }')") ms = ${ratio} x ($(startup_ir startup_tamsel) M / $(startup_ir startup_minimal) M instructions)" \
-    "<= 1.5 x" "$(met "$ratio" '<=' 1.5)"
-  row "6. CPU while the current flows at +0.4 V (20 s, $animating_ticks ticks)" \
+  row "2. bias change drawing its band diagram anew, dearest of the 24 neighbouring pairs by instructions ($new_pair): ScrollBar1Change, then the paint of everything it changed and the events it left (paints: $new_paints)" \
+    "$(ms "$new_us") ms median, $(thousands "$new_ir") instructions" \
+    "<= 1,000,000 instructions" "$(met "$new_ir" '<=' 1000000)"
+  row "2. of which drawing the band diagram (PaintBandDiagram)" \
+    "$(thousands "${new_diagram_ir:-0}") instructions" "—" "—"
+  row "2. bias change to an already-visited bias, its band diagram kept, dearest pair by instructions ($kept_pair): the same (paints: $kept_paints)" \
+    "$(ms "$kept_us") ms median, $(thousands "$kept_ir") instructions" \
+    "<= 900,000 instructions" "$(met "$kept_ir" '<=' 900000)"
+  row "3. one Timer1Timer tick at +0.4 V with its paint (paints: $(paints_of drift-tick drift-tick))" \
+    "$(ms "$tick_us") ms median, $(thousands "$tick_ir") instructions" \
+    "<= 300,000 instructions" "$(met "$tick_ir" '<=' 300000)"
+  row "4. full repaint at +0.4 V: every widget of the window painted once, whole, and flushed (paints: $(paints_of full-repaint full-repaint))" \
+    "$(ms "$full_us") ms median, $(thousands "$full_ir") instructions" "—" "—"
+  row "5. start-up to the end of the first full paint ($startup_widgets widgets) and its flush, against a minimal 930 x 613 window with a label and a button, time (median of 15 alternating runs, from the shell's start of the process)" \
+    "$(printf '%.1f' "$(awk -v u="$startup_us" 'BEGIN { print u / 1000 }')") ms / $(printf '%.1f' "$(awk -v u="$minimal_us" 'BEGIN { print u / 1000 }')") ms = ${time_ratio} x" \
+    "<= 1.5 x" "$(met "$time_ratio" '<=' 1.5)"
+  row "5. the same start-ups in instructions (callgrind, the whole process up to that point)" \
+    "$tamsel_mir M / $minimal_mir M = ${ir_ratio} x" "<= 1.3 x" "$(met "$ir_ratio" '<=' 1.3)"
+  row "6. CPU offscreen while the current flows at +0.4 V: the program's real timers and paints (20 s, $animating_ticks ticks)" \
     "$(printf '%.2f' "$animating_pct") % of one core" "< 3 %" "$(met "$animating_pct" '<' 3)"
-  row "6. CPU idle in contact at 0 V (20 s)" \
+  row "6. CPU offscreen idle in contact at 0 V (20 s)" \
     "$(printf '%.3f' "$idle_pct") % of one core" "< 0.1 %" "$(met "$idle_pct" '<' 0.1)"
-  row "7. peak RSS (VmHWM) after start-up (minimal window: $(awk -v k="$minimal_hwm_kb" 'BEGIN { printf "%.1f", k / 1024 }') MB)" \
-    "$(awk -v k="$hwm_kb" 'BEGIN { printf "%.1f", k / 1024 }') MB" "—" "—"
-  row "7. private dirty memory after start-up (minimal window: $(awk -v k="$minimal_dirty_kb" 'BEGIN { printf "%.1f", k / 1024 }') MB)" \
-    "$(awk -v k="$dirty_kb" 'BEGIN { printf "%.1f", k / 1024 }') MB" "< 15 MB" "$(met "$dirty_kb" '<' $((15 * 1024)))"
+  row "7. peak RSS (VmHWM) at the end of the first full paint (minimal window: $(mb "$minimal_hwm_kb") MB)" \
+    "$(mb "$hwm_kb") MB" "—" "—"
+  row "7. private dirty memory at the end of the first full paint (minimal window: $(mb "$minimal_dirty_kb") MB)" \
+    "$(mb "$dirty_kb") MB" "< 15 MB" "$(met "$dirty_kb" '<' $((15 * 1024)))"
+  row "8. real X11 (Xvfb, 24-bit) while the current flows at +0.4 V, 60 s, $x11_ticks ticks: the program's CPU, all its threads" \
+    "$(printf '%.2f' "$x11_pct") % of one core" "—" "—"
+  row "8. the X server's CPU over the same 60 s (receiving and storing the program's images)" \
+    "$(printf '%.2f' "$x11_server_pct") % of one core" "—" "—"
+  row "8. program and X server together" "${x11_sum} % of one core" "—" "—"
+  row "8. the program's private dirty memory at the end of those 60 s" "$(mb "$x11_dirty_kb") MB" "< 15 MB" \
+    "$(met "$x11_dirty_kb" '<' $((15 * 1024)))"
   row "drawing all 18 pictures, first (cold, with Qt's font set-up, as at start-up) / again (warm)" \
     "$(printf '%.2f' "$pictures_first_ms") ms / $(printf '%.2f' "$pictures_ms") ms" "< 10 ms, as assets_bench.cpp expects" "$(met "$pictures_first_ms" '<' 10)"
 }

@@ -1,8 +1,9 @@
 #include "first_paint.h"
 
-#include <QCoreApplication>
+#include <unistd.h>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,35 +41,50 @@ long long KilobytesOf(const char* file, const std::string& key) {
 
 }  // namespace
 
-void FirstPaintWatch::Painted(const void* thing) {
-  painted_.insert(thing);
-  if (!reported_ && painted_.size() == count_) {
-    reported_ = true;
-    Report();
+FirstFullPaintWatch::FirstFullPaintWatch(QWidget& window) : window_(window) {
+  widgets_.push_back(&window);
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    if (widget->isVisibleTo(&window) && widget->window() == &window) widgets_.push_back(widget);
+  }
+  for (QWidget* widget : widgets_) widget->installEventFilter(this);
+}
+
+// A window's paint is carried out, then flushed, while it handles an expose
+// (the first showing) or an update request (any later paint); the check
+// comes once that handling has returned.
+bool FirstFullPaintWatch::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Paint:
+      painted_.insert(watched);
+      return false;
+    case QEvent::Show:
+      if (watched == &window_ && window_.windowHandle()) window_.windowHandle()->installEventFilter(this);
+      return false;
+    case QEvent::Expose:
+    case QEvent::UpdateRequest:
+      if (watched != &window_ && watched != window_.windowHandle()) return false;
+      watched->event(event);  // past the filters: the event itself
+      ReportIfComplete();
+      return true;
+    default:
+      return false;
   }
 }
 
-void FirstPaintWatch::Watch(QWidget* widget) { widget->installEventFilter(this); }
-
-bool FirstPaintWatch::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::Paint) return false;
-  // Let the widget paint first: what counts is the end of its paint.
-  watched->event(event);
-  Painted(watched);
-  return true;
-}
-
-void FirstPaintWatch::Report() {
+void FirstFullPaintWatch::ReportIfComplete() {
+  for (const QWidget* widget : widgets_) {
+    if (!painted_.contains(widget)) return;
+  }
   const long long now = std::chrono::duration_cast<std::chrono::microseconds>(
                             std::chrono::system_clock::now().time_since_epoch())
                             .count();
   const char* launch = std::getenv("TAMSEL_LAUNCH");
   const long long elapsed = launch ? now - ParseEpochMicroseconds(launch) : -1;
-  std::printf("first-paint-us=%lld vmhwm-kb=%lld private-dirty-kb=%lld\n", elapsed,
-              KilobytesOf("/proc/self/status", "VmHWM:"),
-              KilobytesOf("/proc/self/smaps_rollup", "Private_Dirty:"));
+  std::printf("first-paint-us=%lld vmhwm-kb=%lld private-dirty-kb=%lld widgets=%zu\n", elapsed,
+              KilobytesOf("/proc/self/status", "VmHWM:"), KilobytesOf("/proc/self/smaps_rollup", "Private_Dirty:"),
+              widgets_.size());
   std::fflush(stdout);
-  QCoreApplication::exit(0);
+  _exit(0);
 }
 
 }  // namespace tamsel::bench

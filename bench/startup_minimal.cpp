@@ -1,6 +1,6 @@
 // The smallest Qt Widgets window of the program's size: a 930 x 613 window
-// with one label and one button, ending once both have painted for the first
-// time (see first_paint.h). The yardstick for startup_tamsel.
+// with one label and one button, ending once its first paint has been
+// flushed (see first_paint.h). The yardstick for startup_tamsel.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -20,9 +20,7 @@ int main(int, char** argv) {
   QPushButton button(QStringLiteral("START"), &window);
   button.move(40, 80);
 
-  tamsel::bench::FirstPaintWatch watch(2);
-  watch.Watch(&label);
-  watch.Watch(&button);
+  tamsel::bench::FirstFullPaintWatch watch(window);
   window.show();
   return application.exec();
 }

@@ -1,6 +1,7 @@
 // Timings of what the window does while it runs: the model for a bias
-// change, a bias change with its repaints, a drift tick with its repaints,
-// and a full repaint. Run on the offscreen platform, window shown.
+// change, a bias change with its paint (to a bias whose band diagram is
+// kept, and to one drawn anew), a drift tick with its paint, and a full
+// repaint of every widget. Run on the offscreen platform, window shown.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <chrono>
@@ -52,7 +53,8 @@ void BM_ModelBiasChange(benchmark::State& state) {
 }
 
 // The scroll bar between two neighbouring positions: ScrollBar1Change with
-// both paint boxes' repaints and whatever else the change repaints.
+// the paint of everything it changed, both paint boxes included, and every
+// event it leaves pending. Both band diagrams are kept after the first runs.
 void BM_BiasChange(benchmark::State& state) {
   const int from = static_cast<int>(state.range(0));
   const int to = static_cast<int>(state.range(1));
@@ -60,6 +62,20 @@ void BM_BiasChange(benchmark::State& state) {
   window.WalkTo(from);
   TimeEach(
       state, [&](std::int64_t i) { window.BiasChange(i % 2 == 0 ? to : from); }, [] {});
+  window.WalkTo(from);
+}
+
+// The same, with each change drawing its band diagram anew: the kept ones are
+// forgotten, untimed, before it.
+void BM_BiasChangeNew(benchmark::State& state) {
+  const int from = static_cast<int>(state.range(0));
+  const int to = static_cast<int>(state.range(1));
+  ShownWindow& window = Window();
+  window.WalkTo(from);
+  window.ForgetDiagramPictures();
+  TimeEach(
+      state, [&](std::int64_t i) { window.BiasChange(i % 2 == 0 ? to : from); },
+      [&] { window.ForgetDiagramPictures(); });
   window.WalkTo(from);
 }
 
@@ -72,7 +88,7 @@ void BM_DriftTick(benchmark::State& state) {
       state, [&](std::int64_t) { window.DriftTick(); }, [] {});
 }
 
-// The whole window painted again at +0.4 V.
+// Every widget of the window painted again, whole, at +0.4 V.
 void BM_FullRepaint(benchmark::State& state) {
   ShownWindow& window = Window();
   window.WalkTo(4);
@@ -80,14 +96,15 @@ void BM_FullRepaint(benchmark::State& state) {
       state, [&](std::int64_t) { window.FullRepaint(); }, [] {});
 }
 
-// Every pair of neighbouring positions; ./bench.sh times them all and
-// reports the slowest.
+// Every pair of neighbouring positions; ./bench.sh times the one that
+// callgrind finds dearest.
 void NeighbouringPairs(benchmark::internal::Benchmark* b) {
   for (int from = -20; from < 4; ++from) b->Args({from, from + 1});
 }
 
 BENCHMARK(BM_ModelBiasChange)->Apply(NeighbouringPairs)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BiasChange)->Apply(NeighbouringPairs)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BiasChangeNew)->Apply(NeighbouringPairs)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DriftTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

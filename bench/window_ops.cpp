@@ -1,27 +1,54 @@
 // Runs one of the window's operations a given number of times, for counting
 // its instructions under callgrind:
 //
-//   valgrind --tool=callgrind --toggle-collect='*MeasuredOperation*'
-//            window_ops bias-change 100 -12 -11
+//   valgrind --tool=callgrind --instr-atstart=no window_ops bias-change 100 -12 -11
 //
-// counts only what runs inside MeasuredOperation; divide by the count. The
-// model and the bias change alternate between the two bias steps given
-// (neighbours, in contact); the drift tick and the full repaint run at
-// +0.4 V. The window is shown, walked there and warmed up first, as in
-// window_bench.
+// counts only what runs while MeasuredOperation runs, in every thread (Qt
+// hands large fills and blends to a pool of threads); divide by the count.
+//
+//   model COUNT FROM TO            the model alone, FROM and TO in turn
+//   bias-change COUNT FROM TO      the scroll bar between FROM and TO, both
+//                                  band diagrams already kept
+//   bias-change-new COUNT FROM TO  the same, each change drawing its band
+//                                  diagram anew (the kept ones forgotten
+//                                  before it, uncounted)
+//   bias-pairs COUNT               both of the above for every pair of
+//                                  neighbouring positions, one callgrind dump
+//                                  per pair and kind, named "kept F T" or
+//                                  "new F T"
+//   drift-tick COUNT               one Timer1 tick at +0.4 V and its paint
+//   full-repaint COUNT             every widget painted again at +0.4 V
+//
+// The window is shown, brought into contact, walked there and warmed up
+// first, as in window_bench. Before the measured runs two more runs (there
+// and back) are watched and what each painted printed: "paints drift-tick:
+// Panel2 1 (PaintBox1 1 in part), ...", "paints new -1 0: ..." for the pairs.
+// A full repaint that does not paint every widget once, and both paint boxes
+// whole, is an error.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TAMSEL_START_COUNTING() CALLGRIND_START_INSTRUMENTATION
+#define TAMSEL_STOP_COUNTING() CALLGRIND_STOP_INSTRUMENTATION
+#define TAMSEL_DUMP_COUNTS(name) CALLGRIND_DUMP_STATS_AT(name)
+#else
+#error "window_ops needs valgrind's callgrind.h (the valgrind package)"
+#endif
 
 #include "controls/look.h"
 #include "window_scenario.h"
 
 namespace {
 
+using tamsel::bench::PaintTally;
 using tamsel::bench::ShownWindow;
 
-enum class Kind { Model, BiasChange, DriftTick, FullRepaint };
+enum class Kind { Model, BiasChange, BiasChangeNew, BiasPairs, DriftTick, FullRepaint };
 
 struct Operation {
   Kind kind = Kind::Model;
@@ -29,13 +56,21 @@ struct Operation {
   int to = 4;
 };
 
-void Run(const Operation& o, ShownWindow& window, int i) {
-  const int bias = i % 2 == 0 ? o.to : o.from;
-  switch (o.kind) {
+// What one run does before its measured part: nothing, or forgetting the kept
+// band diagrams.
+void Prepare(Kind kind, ShownWindow& window) {
+  if (kind == Kind::BiasChangeNew) window.ForgetDiagramPictures();
+}
+
+void Run(Kind kind, int from, int to, ShownWindow& window, int i) {
+  const int bias = i % 2 == 0 ? to : from;
+  switch (kind) {
     case Kind::Model:
       window.ModelFor(bias);
       break;
     case Kind::BiasChange:
+    case Kind::BiasChangeNew:
+    case Kind::BiasPairs:
       window.BiasChange(bias);
       break;
     case Kind::DriftTick:
@@ -47,27 +82,67 @@ void Run(const Operation& o, ShownWindow& window, int i) {
   }
 }
 
-// The one function whose instructions callgrind collects.
-[[gnu::noinline]] void MeasuredOperation(const Operation& o, ShownWindow& window, int i) {
-  Run(o, window, i);
+// The one function while which callgrind counts, in all threads.
+[[gnu::noinline]] void MeasuredOperation(Kind kind, int from, int to, ShownWindow& window, int i) {
+  TAMSEL_START_COUNTING();
+  Run(kind, from, to, window, i);
+  TAMSEL_STOP_COUNTING();
+}
+
+// The model leaves the sprites' repaints pending; they are carried out
+// between the runs and not counted. The other operations end settled.
+void Between(Kind kind) {
+  if (kind == Kind::Model) ShownWindow::Settle();
+}
+
+// Warms up with an even number of runs, which leaves the window where it
+// was; prints what one more pair of runs painted; then the measured runs.
+// Returns false if a full repaint was not one.
+bool Measure(const std::string& label, Kind kind, int from, int to, ShownWindow& window, int count,
+             int warmUp = 20) {
+  for (int i = 0; i < warmUp; ++i) {
+    Prepare(kind, window);
+    Run(kind, from, to, window, i);
+    ShownWindow::Settle();
+  }
+  bool sound = true;
+  {
+    PaintTally tally(window.Form());
+    for (int i = 0; i < 2; ++i) {
+      Prepare(kind, window);
+      tally.Reset();
+      Run(kind, from, to, window, i);
+      Between(kind);
+      std::printf("paints %s: %s\n", label.c_str(), tally.Summary().c_str());
+      if (kind == Kind::FullRepaint && !tally.EverythingOnce()) sound = false;
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    Prepare(kind, window);
+    MeasuredOperation(kind, from, to, window, i);
+    Between(kind);
+  }
+  return sound;
 }
 
 bool Parse(int argc, char** argv, Operation& o, int& count) {
   if (argc < 3) return false;
-  const char* name = argv[1];
+  const std::string name = argv[1];
   count = std::atoi(argv[2]);
-  const bool paired = std::strcmp(name, "model") == 0 || std::strcmp(name, "bias-change") == 0;
-  if (paired) {
+  if (count < 2 || count % 2 != 0) return false;
+  if (name == "model" || name == "bias-change" || name == "bias-change-new") {
     if (argc != 5) return false;
-    o.kind = std::strcmp(name, "model") == 0 ? Kind::Model : Kind::BiasChange;
+    o.kind = name == "model" ? Kind::Model : name == "bias-change" ? Kind::BiasChange : Kind::BiasChangeNew;
     o.from = std::atoi(argv[3]);
     o.to = std::atoi(argv[4]);
     return o.from >= -20 && o.to <= 4 && (o.to - o.from == 1 || o.from - o.to == 1);
   }
   if (argc != 3) return false;
-  if (std::strcmp(name, "drift-tick") == 0)
+  if (name == "bias-pairs")
+    o.kind = Kind::BiasPairs;
+  else if (name == "drift-tick")
     o.kind = Kind::DriftTick;
-  else if (std::strcmp(name, "full-repaint") == 0)
+  else if (name == "full-repaint")
     o.kind = Kind::FullRepaint;
   else
     return false;
@@ -81,8 +156,9 @@ int main(int argc, char** argv) {
   int count = 0;
   if (!Parse(argc, argv, operation, count)) {
     std::fprintf(stderr,
-                 "usage: window_ops model|bias-change COUNT FROM TO\n"
-                 "       window_ops drift-tick|full-repaint COUNT\n");
+                 "usage: window_ops model|bias-change|bias-change-new COUNT FROM TO\n"
+                 "       window_ops bias-pairs|drift-tick|full-repaint COUNT\n"
+                 "COUNT is even; FROM and TO are neighbouring positions in -20..4\n");
     return 2;
   }
 
@@ -92,21 +168,22 @@ int main(int argc, char** argv) {
   tamsel::controls::ApplyLook(application);
   ShownWindow window;
   window.FormContact();
-  window.WalkTo(operation.from);
   window.HoldDriftTimer();
 
-  // The model leaves the sprites' repaints pending; they are carried out
-  // between the runs and not counted. The other operations end settled.
-  const bool settleBetween = operation.kind == Kind::Model;
-  // An even number of warm-up runs leaves the window where it was walked to.
-  constexpr int kWarmUp = 20;
-  for (int i = 0; i < kWarmUp; ++i) {
-    Run(operation, window, i);
-    ShownWindow::Settle();
+  if (operation.kind != Kind::BiasPairs) {
+    window.WalkTo(operation.from);
+    return Measure(argv[1], operation.kind, operation.from, operation.to, window, count) ? 0 : 1;
   }
-  for (int i = 0; i < count; ++i) {
-    MeasuredOperation(operation, window, i);
-    if (settleBetween) ShownWindow::Settle();
+  TAMSEL_DUMP_COUNTS("start");
+  for (int from = -20; from < 4; ++from) {
+    window.WalkTo(from);
+    for (Kind kind : {Kind::BiasChange, Kind::BiasChangeNew}) {
+      const std::string name = (kind == Kind::BiasChange ? "kept " : "new ") + std::to_string(from) + " " +
+                               std::to_string(from + 1);
+      Measure(name, kind, from, from + 1, window, count, 4);
+      std::fflush(stdout);
+      TAMSEL_DUMP_COUNTS(name.c_str());
+    }
   }
   return 0;
 }

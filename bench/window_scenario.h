@@ -1,6 +1,13 @@
 #pragma once
 
+#include <QImage>
+#include <QObject>
+#include <QRegion>
+#include <map>
 #include <memory>
+#include <string>
+
+class QWidget;
 
 namespace tamsel::window {
 class TForm1;
@@ -34,15 +41,55 @@ class ShownWindow {
   // `bias`: the bands and the carriers' heights, the sprites' repaints left
   // pending.
   void ModelFor(int bias);
-  // The scroll bar set to `position`, with everything it repaints.
+  // The scroll bar set to `position`, with everything it paints and every
+  // event it leaves pending.
   void BiasChange(int position);
-  // One drift tick and the repaint of what it moved.
+  // Forgets the band diagram's kept pictures, so that the next change draws
+  // its picture anew. Not part of any measured operation.
+  void ForgetDiagramPictures();
+  // One drift tick and the paint of what it moved.
   void DriftTick();
-  // The whole window painted again.
+  // Every widget of the window painted again, once and whole, into an image
+  // (QWidget::render), as the tests' full repaint does.
   void FullRepaint();
 
  private:
   std::unique_ptr<window::TForm1> form_;
+  QImage repainted_;
+};
+
+// Counts the paint events of every widget of a window and the region each
+// painted; the paint boxes count as painted where their parent painted over
+// them. Used to check what an operation paints, outside the measured runs.
+class PaintTally : public QObject {
+ public:
+  explicit PaintTally(window::TForm1& form);
+  ~PaintTally() override;
+
+  void Reset();
+  // "Form1 1, Panel2 1 (PaintBox1 whole), ..." for every widget that
+  // painted, in the window's order; "nothing" when none did.
+  std::string Summary() const;
+  int PaintsOf(const QWidget* widget) const;
+  // How many of the parent's paints covered the whole of a paint box, and
+  // how many touched it at all.
+  int WholePaintsOfPaintBox(int number) const;
+  int PaintsOfPaintBox(int number) const;
+  // Whether every visible widget painted exactly once and both paint boxes
+  // whole, once: a full repaint.
+  bool EverythingOnce() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Paints {
+    int count = 0;
+    std::vector<QRegion> regions;
+  };
+  window::TForm1& form_;
+  std::vector<QWidget*> widgets_;
+  std::map<const QObject*, Paints> paints_;
 };
 
 }  // namespace tamsel::bench

@@ -2,6 +2,138 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>Descriptions</name>
+    <message>
+        <source>%1%2,%3 V</source>
+        <comment>a voltage: its sign (true minus, plus or none), whole volts, tenths</comment>
+        <translation>%1%2.%3 V</translation>
+    </message>
+    <message>
+        <source>Pásový diagram</source>
+        <translation>Energy-band diagram</translation>
+    </message>
+    <message>
+        <source>Koncentrace elektronů</source>
+        <translation>Electron concentration</translation>
+    </message>
+    <message>
+        <source>Voltampérová charakteristika</source>
+        <translation>Current-voltage characteristic</translation>
+    </message>
+    <message>
+        <source>Obvod</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>Kov a polovodič typu N jsou od sebe.</source>
+        <translation>The metal and the N-type semiconductor stand apart.</translation>
+    </message>
+    <message>
+        <source>Pásy jsou rovné a Fermiho hladina polovodiče leží výš než Fermiho hladina kovu.</source>
+        <translation>The bands are flat, and the semiconductor&apos;s Fermi level lies above the metal&apos;s.</translation>
+    </message>
+    <message>
+        <source>Kov a polovodič se spojují: elektrony přecházejí z polovodiče do kovu, pásy se ohýbají a Fermiho hladiny se vyrovnávají.</source>
+        <translation>The metal and the semiconductor are joining: electrons cross from the semiconductor into the metal, the bands bend and the Fermi levels align.</translation>
+    </message>
+    <message>
+        <source>U rozhraní vzniká ochuzená vrstva.</source>
+        <translation>A depletion layer forms at the junction.</translation>
+    </message>
+    <message>
+        <source>Kov a polovodič jsou ve styku, vnější napětí %1.</source>
+        <translation>The metal and the semiconductor are in contact, bias voltage %1.</translation>
+    </message>
+    <message>
+        <source>Napětí je v závěrném směru: pásy se ohýbají víc a ochuzená vrstva je širší než při 0 V.</source>
+        <translation>The bias is in the reverse direction: the bands bend more and the depletion layer is wider than at 0 V.</translation>
+    </message>
+    <message>
+        <source>Fermiho hladiny jsou vyrovnány a u rozhraní je ochuzená vrstva.</source>
+        <translation>The Fermi levels are aligned and there is a depletion layer at the junction.</translation>
+    </message>
+    <message>
+        <source>Napětí je v propustném směru: pásy se ohýbají méně a ochuzená vrstva je užší než při 0 V.</source>
+        <translation>The bias is in the forward direction: the bands bend less and the depletion layer is narrower than at 0 V.</translation>
+    </message>
+    <message>
+        <source>Napětí je v propustném směru: ochuzená vrstva je velmi úzká a není vyznačena.</source>
+        <translation>The bias is in the forward direction: the depletion layer is very narrow and is not shown.</translation>
+    </message>
+    <message>
+        <source>Elektrony proudí z polovodiče do kovu.</source>
+        <translation>Electrons flow from the semiconductor into the metal.</translation>
+    </message>
+    <message>
+        <source>Materiály od sebe: koncentrace elektronů je v kovu vysoká, v polovodiči nižší a až k povrchu stejná; ochuzená vrstva není.</source>
+        <translation>Materials apart: the electron concentration is high in the metal, lower in the semiconductor and the same right up to its surface; there is no depletion layer.</translation>
+    </message>
+    <message>
+        <source>Graf pro 0 V: u rozhraní koncentrace elektronů v polovodiči prudce klesá, to je ochuzená vrstva.</source>
+        <translation>Chart for 0 V: near the junction the electron concentration in the semiconductor falls steeply; this is the depletion layer.</translation>
+    </message>
+    <message>
+        <source>Graf pro %1 v propustném směru: ochuzená vrstva je užší a mělčí než při 0 V.</source>
+        <translation>Chart for %1 in the forward direction: the depletion layer is narrower and shallower than at 0 V.</translation>
+    </message>
+    <message>
+        <source>Graf pro %1 a %2 v propustném směru: ochuzená vrstva je velmi úzká a mělká.</source>
+        <translation>Chart for %1 and %2 in the forward direction: the depletion layer is very narrow and shallow.</translation>
+    </message>
+    <message>
+        <source>Graf pro %1 až %2 v závěrném směru: ochuzená vrstva je širší a hlubší než při 0 V.</source>
+        <translation>Chart for %1 to %2 in the reverse direction: the depletion layer is wider and deeper than at 0 V.</translation>
+    </message>
+    <message>
+        <source>Graf pro %1 až %2 v závěrném směru: ochuzená vrstva je ještě širší a koncentrace u rozhraní klesá pod okraj grafu.</source>
+        <translation>Chart for %1 to %2 in the reverse direction: the depletion layer is wider still and the concentration near the junction falls below the edge of the chart.</translation>
+    </message>
+    <message>
+        <source>Pracovní bod je vyznačen při %1.</source>
+        <translation>The operating point is marked at %1.</translation>
+    </message>
+    <message>
+        <source>V závěrném směru teče jen nepatrný proud, nejvýš desítky nanoampér.</source>
+        <translation>In the reverse direction only a tiny current flows, tens of nanoamperes at most.</translation>
+    </message>
+    <message>
+        <source>Proud je nulový.</source>
+        <translation>The current is zero.</translation>
+    </message>
+    <message>
+        <source>V propustném směru teče zatím jen zanedbatelný proud.</source>
+        <translation>In the forward direction the current is still negligible.</translation>
+    </message>
+    <message>
+        <source>V propustném směru teče proud několik miliampér.</source>
+        <translation>In the forward direction a current of a few milliamperes flows.</translation>
+    </message>
+    <message>
+        <source>V propustném směru teče proud přes deset miliampér.</source>
+        <translation>In the forward direction a current of over ten milliamperes flows.</translation>
+    </message>
+    <message>
+        <source>Baterie je obrácená, kladným pólem vpravo: dioda je zapojena v závěrném směru.</source>
+        <translation>The battery is reversed, its positive pole on the right: the diode is connected in the reverse direction.</translation>
+    </message>
+    <message>
+        <source>Baterie stojí kladným pólem vlevo, ve směru, v němž dioda vede.</source>
+        <translation>The battery stands with its positive pole on the left, the way in which the diode conducts.</translation>
+    </message>
+    <message>
+        <source>Obvodem teče proud, ve směru hodinových ručiček.</source>
+        <translation>A current flows round the circuit, clockwise.</translation>
+    </message>
+    <message>
+        <source>Čárky proudu stojí: proud neteče.</source>
+        <translation>The dashes of the current stand still: no current flows.</translation>
+    </message>
+    <message>
+        <source>Obvodem neteče proud.</source>
+        <translation>No current flows round the circuit.</translation>
+    </message>
+</context>
+<context>
     <name>ElementNames</name>
     <message>
         <source>ionizované donory</source>
@@ -45,7 +177,7 @@
     </message>
     <message>
         <source>Volný elektron ve vodivostním pásu polovodiče.</source>
-        <translation>A free electron in the semiconductor's conduction band.</translation>
+        <translation>A free electron in the semiconductor&apos;s conduction band.</translation>
     </message>
     <message>
         <source>Při propustném napětí elektrony přecházejí z polovodiče do kovu.</source>
@@ -61,15 +193,15 @@
     </message>
     <message>
         <source>Dokud jsou materiály odděleny, leží výš než Fermiho hladina kovu.</source>
-        <translation>While the materials stand apart, it lies above the metal's Fermi level.</translation>
+        <translation>While the materials stand apart, it lies above the metal&apos;s Fermi level.</translation>
     </message>
     <message>
         <source>V rovnováze je ve stejné výšce jako Fermiho hladina kovu.</source>
-        <translation>In equilibrium it lies level with the metal's Fermi level.</translation>
+        <translation>In equilibrium it lies level with the metal&apos;s Fermi level.</translation>
     </message>
     <message>
         <source>Vnější napětí ji posouvá proti Fermiho hladině kovu.</source>
-        <translation>The bias shifts it against the metal's Fermi level.</translation>
+        <translation>The bias shifts it against the metal&apos;s Fermi level.</translation>
     </message>
     <message>
         <source>potenciálová bariéra</source>
@@ -93,7 +225,7 @@
     </message>
     <message>
         <source>Potenciálová bariéra na kontaktu kovu a polovodiče (Schottkyho bariéra): dno vodivostního pásu u rozhraní leží vysoko nad Fermiho hladinou kovu a brání elektronům přecházet.</source>
-        <translation>Potential barrier at the metal–semiconductor contact (Schottky barrier): at the junction the conduction band edge lies high above the metal's Fermi level and keeps electrons from crossing.</translation>
+        <translation>Potential barrier at the metal–semiconductor contact (Schottky barrier): at the junction the conduction band edge lies high above the metal&apos;s Fermi level and keeps electrons from crossing.</translation>
     </message>
     <message>
         <source>rozhraní kov–polovodič</source>
@@ -121,7 +253,7 @@
     </message>
     <message>
         <source>Fermiho hladina kovu: až po ni jsou hladiny elektronů v kovu obsazeny.</source>
-        <translation>Fermi level of the metal: the metal's electron levels are filled up to it.</translation>
+        <translation>Fermi level of the metal: the metal&apos;s electron levels are filled up to it.</translation>
     </message>
     <message>
         <source>ochuzená vrstva</source>
@@ -175,7 +307,7 @@ clockwise</translation>
     </message>
     <message>
         <source>Elektrický proud teče po směru hodinových ručiček: z kladného pólu baterie přes diodu v propustném směru. Elektrony se pohybují opačně.</source>
-        <translation>The electric current flows clockwise: from the battery's positive pole through the diode in its forward direction. The electrons move the other way.</translation>
+        <translation>The electric current flows clockwise: from the battery&apos;s positive pole through the diode in its forward direction. The electrons move the other way.</translation>
     </message>
     <message>
         <source>Vodič obvodu. Proud jím nyní (téměř) neteče.</source>
@@ -195,7 +327,7 @@ clockwise</translation>
     </message>
     <message>
         <source>Pracovní bod diody: napětí U = %1 a proud, který při něm diodou teče.</source>
-        <translation>The diode's operating point: the voltage U = %1 and the current that flows through the diode at it.</translation>
+        <translation>The diode&apos;s operating point: the voltage U = %1 and the current that flows through the diode at it.</translation>
     </message>
     <message>
         <source>osa napětí U</source>
@@ -219,7 +351,7 @@ clockwise</translation>
     </message>
     <message>
         <source>Voltampérová charakteristika diody: jak proud I závisí na napětí U.</source>
-        <translation>The diode's current–voltage characteristic: how the current I depends on the voltage U.</translation>
+        <translation>The diode&apos;s current–voltage characteristic: how the current I depends on the voltage U.</translation>
     </message>
     <message>
         <source>osa x</source>
@@ -327,7 +459,7 @@ clockwise</translation>
         <source>Výuková simulace kontaktu kovu s polovodičem typu N (Schottkyho dioda).
 Bez voleb otevře okno programu; v něm klávesa F1 ukáže nápovědu.</source>
         <translation>A teaching simulation of the contact between a metal and an N-type semiconductor (a Schottky diode).
-Without options it opens the program's window; there, F1 shows the help.</translation>
+Without options it opens the program&apos;s window; there, F1 shows the help.</translation>
     </message>
     <message>
         <source>Vypíše tuto nápovědu.</source>
@@ -335,7 +467,7 @@ Without options it opens the program's window; there, F1 shows the help.</transl
     </message>
     <message>
         <source>Vypíše verzi programu.</source>
-        <translation>Prints the program's version.</translation>
+        <translation>Prints the program&apos;s version.</translation>
     </message>
     <message>
         <source>Program nečte žádné soubory ani jiné argumenty: %1</source>
@@ -414,7 +546,7 @@ Without options it opens the program's window; there, F1 shows the help.</transl
     </message>
     <message>
         <source>&lt;b&gt;Voltampérová charakteristika&lt;/b&gt; (uprostřed dole): červená značka ukazuje pracovní bod diody při nastaveném napětí.</source>
-        <translation>&lt;b&gt;Current–voltage characteristic&lt;/b&gt; (bottom middle): the red mark shows the diode's operating point at the voltage set.</translation>
+        <translation>&lt;b&gt;Current–voltage characteristic&lt;/b&gt; (bottom middle): the red mark shows the diode&apos;s operating point at the voltage set.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Koncentrace elektronů&lt;/b&gt; (vpravo dole): jak se koncentrace elektronů mění podél struktury.</source>
@@ -482,7 +614,7 @@ Without options it opens the program's window; there, F1 shows the help.</transl
     </message>
     <message>
         <source>zkopíruje obrázek okna do schránky</source>
-        <translation>copies the window's picture to the clipboard</translation>
+        <translation>copies the window&apos;s picture to the clipboard</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -490,7 +622,7 @@ Without options it opens the program's window; there, F1 shows the help.</transl
     </message>
     <message>
         <source>uloží obrázek okna jako soubor PNG</source>
-        <translation>saves the window's picture as a PNG file</translation>
+        <translation>saves the window&apos;s picture as a PNG file</translation>
     </message>
 </context>
 <context>
@@ -504,7 +636,7 @@ Without options it opens the program's window; there, F1 shows the help.</transl
     <name>tamsel::window::PictureCopy</name>
     <message>
         <source>Uložit obrázek okna</source>
-        <translation>Save the window's picture</translation>
+        <translation>Save the window&apos;s picture</translation>
     </message>
     <message>
         <source>Obrázky PNG (*.png)</source>

@@ -5,15 +5,16 @@
 
 #include "app/app_icon.h"
 #include "app/command_line.h"
-#include "app/display_check.h"
+#include "app/platform.h"
 #include "controls/look.h"
 #include "window/form.h"
+#include "window/language.h"
 
 namespace tamsel::app {
 
 int RunProgram(char* programName, const std::function<void(window::TForm1&)>& beforeShow) {
   std::string reason;
-  if (!CanOpenWindow(reason)) {
+  if (!PreparePlatform(reason)) {
     std::fprintf(stderr, "%s\n", reason.c_str());
     return 1;
   }
@@ -29,6 +30,7 @@ int RunProgram(char* programName, const std::function<void(window::TForm1&)>& be
   char* arguments[] = {programName, nullptr};
   QApplication application(argc, arguments);
   controls::ApplyLook(application);
+  window::InstallLanguage(application, window::SystemLanguage());
   application.setWindowIcon(AppIcon());
 
   window::TForm1 form;

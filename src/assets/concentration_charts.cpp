@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include "assets/chart_curves.h"
 #include "assets/chart_layout.h"
 #include "assets/drawing.h"
@@ -143,7 +145,8 @@ void DrawYAxis(QImage& image) {
 void DrawTitle(QImage& image) {
   DrawText(
       image,
-      {{{QStringLiteral("Koncentrace elektron\u016F"), kLabelSize, false, 0.3}},
+      {{{QCoreApplication::translate("Pictures", "Koncentrace elektronů"),
+          kLabelSize, false, 0.3}},
        {99, 6, 223, 15}});
 }
 

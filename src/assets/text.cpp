@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "fonts/builtin_fonts.h"
+
 namespace tamsel::assets {
 namespace {
 
@@ -27,6 +29,7 @@ struct Coverage {
 };
 
 QFont SegmentFont(const TextSegment& segment) {
+  fonts::LoadBuiltInFonts();
   QFont font(QStringLiteral("Liberation Sans"));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(segment.pixel_size);

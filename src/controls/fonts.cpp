@@ -2,9 +2,12 @@
 
 #include <string_view>
 
+#include "fonts/builtin_fonts.h"
+
 namespace tamsel::controls {
 
 QFont DesignedFont(const FontSpec& spec) {
+  fonts::LoadBuiltInFonts();
   const std::string_view face = spec.face;
   QFont font(face == "Times New Roman" ? QStringLiteral("Liberation Serif")
                                        : QStringLiteral("Liberation Sans"));

@@ -33,8 +33,14 @@ class GraphicControl : public VisualControl {
   void SetTop(int top) { MoveTo(QPoint(bounds_.left(), top)); }
   void SetVisible(bool visible);
 
-  // Draws the control in its own coordinates; the painter is clipped to its box.
-  virtual void Paint(QPainter& painter, const QRect& dirty) = 0;
+  // Paints `part` of the control: a rectangle inside its box, in the
+  // parent's coordinates. The painter is not clipped to it: the control must
+  // draw nothing outside `part`.
+  virtual void Paint(QPainter& painter, const QRect& part) = 0;
+  // The part of its box, in the parent's coordinates, where the control
+  // always paints every pixel opaquely, so that nothing beneath needs to be
+  // painted there. Empty unless a control says otherwise.
+  virtual QRect OpaqueArea() const { return {}; }
 
  protected:
   GraphicContainer& Parent() const { return parent_; }
@@ -49,8 +55,9 @@ class GraphicControl : public VisualControl {
 };
 
 // A windowed control that paints its non-windowed children: first its own
-// background, then every child that touches the region being painted, in
-// order. Its windowed children lie above all of them.
+// background, where no child covers it opaquely, then every child that
+// touches the region being painted, in order. Its windowed children lie above
+// all of them.
 class GraphicContainer : public QWidget {
  public:
   using QWidget::QWidget;
@@ -65,20 +72,26 @@ class GraphicContainer : public QWidget {
   }
 
   // Asks for a repaint of a box of this container's surface. The boxes asked
-  // for until the next paint are kept as one rectangle around them all, so
-  // that many small moves do not make a long list of areas.
-  void Invalidate(const QRect& box) {
-    pending_ |= box;
-    update(pending_);
-  }
+  // for until the next paint are kept as a few rectangles, each around boxes
+  // that lie near one another: many small moves make no long list of areas,
+  // and boxes far apart do not have everything between them repainted.
+  void Invalidate(const QRect& box);
+
+  // Counts this container's paints: what a child works out once per paint
+  // can be kept for the rest of it.
+  unsigned PaintNumber() const { return paintNumber_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Paints the background in `dirty`, and nothing outside it.
   virtual void PaintBackground(QPainter& painter, const QRect& dirty) = 0;
 
  private:
+  void PaintPart(QPainter& painter, const QRect& dirty);
+
   std::vector<std::unique_ptr<GraphicControl>> graphics_;
-  QRect pending_;
+  std::vector<QRect> pending_;
+  unsigned paintNumber_ = 0;
 };
 
 }  // namespace tamsel::controls

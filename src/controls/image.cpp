@@ -17,6 +17,10 @@ QImage WithTransparentColourLeftOut(const QImage& picture) {
   return result;
 }
 
+QImage::Format SurfaceFormatFor(const QImage& picture) {
+  return picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
 Image::Image(GraphicContainer& parent, const QString& name, QRect bounds, PictureSource source)
     : GraphicControl(parent, name, bounds), source_(std::move(source)) {}
 
@@ -24,15 +28,24 @@ const QImage& Image::Picture() const {
   if (source_) {
     picture_ = source_();
     source_ = nullptr;
+    const QImage::Format format = SurfaceFormatFor(picture_);
+    if (!picture_.isNull() && picture_.format() != format) picture_.convertTo(format);
+    opaque_ = !picture_.isNull() && !picture_.hasAlphaChannel();
   }
   return picture_;
 }
 
-void Image::Paint(QPainter& painter, const QRect& dirty) {
-  // Only the part of the picture inside the box and the repainted region.
+void Image::Paint(QPainter& painter, const QRect& part) {
+  // Only the part of the picture inside the part being painted.
   const QImage& picture = Picture();
-  const QRect part = dirty & QRect(QPoint(0, 0), picture.size());
-  if (!part.isEmpty()) painter.drawImage(part.topLeft(), picture, part);
+  const QRect shown = part & QRect(Bounds().topLeft(), picture.size());
+  if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), picture, shown.translated(-Bounds().topLeft()));
+}
+
+QRect Image::OpaqueArea() const {
+  const QImage& picture = Picture();
+  if (!opaque_) return {};
+  return Bounds() & QRect(Bounds().topLeft(), picture.size());
 }
 
 }  // namespace tamsel::controls

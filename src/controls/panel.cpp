@@ -18,14 +18,18 @@ Panel::Panel(QWidget* parent, QColor colour, int bevelWidth)
 void Panel::PaintBackground(QPainter& painter, const QRect& dirty) {
   painter.fillRect(dirty, colour_);
   // Light on the top and left, shadow on the bottom and right, one ring per
-  // pixel of bevel width.
+  // pixel of bevel width; only what lies in `dirty`.
+  const auto fill = [&](int left, int top, int width, int height, const QColor& colour) {
+    const QRect part = QRect(left, top, width, height) & dirty;
+    if (!part.isEmpty()) painter.fillRect(part, colour);
+  };
   for (int i = 0; i < bevelWidth_; ++i) {
     const int right = width() - 1 - i;
     const int bottom = height() - 1 - i;
-    painter.fillRect(i, i, right - i, 1, kBevelLight);
-    painter.fillRect(i, i, 1, bottom - i, kBevelLight);
-    painter.fillRect(i, bottom, right - i + 1, 1, kBevelShadow);
-    painter.fillRect(right, i, 1, bottom - i + 1, kBevelShadow);
+    fill(i, i, right - i, 1, kBevelLight);
+    fill(i, i, 1, bottom - i, kBevelLight);
+    fill(i, bottom, right - i + 1, 1, kBevelShadow);
+    fill(right, i, 1, bottom - i + 1, kBevelShadow);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "window/band_diagram.h"
 
+#include <cstring>
+
 #include "controls/canvas.h"
 #include "model/model.h"
 #include "window/form.h"
@@ -72,6 +74,25 @@ void PaintBandDiagram(Canvas& canvas, const Model& model, int barPosition) {
   } else {
     PaintInContact(canvas, model, barPosition);
   }
+}
+
+QByteArray BandDiagramState(const Model& model, int barPosition) {
+  if (model.ContactState == 0) return QByteArray(1, '\0');
+  constexpr int kFirst = kConductionEdge;
+  constexpr int kLast = kFermiCurve + kRunLength - 1;
+  const bool filled = barPosition < 3;
+  const std::int32_t head[] = {1, filled, filled ? model.DepletionEdge(model.BiasStep) : 0, model.Origin.x};
+  const auto pointBytes = static_cast<qsizetype>((kLast - kFirst + 1) * sizeof(Point));
+  QByteArray state(static_cast<qsizetype>(sizeof head) + pointBytes, Qt::Uninitialized);
+  std::memcpy(state.data(), head, sizeof head);
+  std::memcpy(state.data() + sizeof head, model.BandPoints.From(kFirst), static_cast<std::size_t>(pointBytes));
+  return state;
+}
+
+void KeepBandDiagramPictures(TForm1& form) {
+  // Nothing lies beneath PaintBox1 but its panel's colour.
+  form.PaintBox1->KeepPictures(form.Panel2->Colour(), kKeptBandDiagramBytes,
+                               [&form] { return BandDiagramState(form.model, form.ScrollBar1->Position()); });
 }
 
 void TForm1::PaintBox1Paint(const void*) {

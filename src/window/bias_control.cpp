@@ -7,9 +7,12 @@ namespace {
 
 QString ReadOut(int b) {
   const int magnitude = b < 0 ? -b : b;
-  const QString prefix = b < 0 ? QStringLiteral("Vnější napětí: -") : QStringLiteral("Vnější napětí:  ");
-  return prefix + QString::number(magnitude / 10) + u',' + QString::number(magnitude % 10) +
-         QStringLiteral(" V");
+  const QString volts = QString::number(magnitude / 10);
+  const QString tenths = QString::number(magnitude % 10);
+  // %1 whole volts, %2 tenths. In Czech a comma; the minus stands right after
+  // the colon, and a positive voltage keeps its place with a second space.
+  return b < 0 ? TForm1::tr("Vnější napětí: -%1,%2 V").arg(volts, tenths)
+               : TForm1::tr("Vnější napětí:  %1,%2 V").arg(volts, tenths);
 }
 
 }  // namespace
@@ -31,8 +34,8 @@ void TForm1::ScrollBar1Change(const void*) {
   ApplyBias(target);
   model.ComputeBands();
   model.PlaceCarriers();
-  PaintBox1->Repaint();
-  PaintBox2->Repaint();
+  // Both at once, in one paint of the window with everything else changed.
+  controls::RepaintTogether({PaintBox1, PaintBox2});
   model.PrevBiasStep = ScrollBar1->Position();
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "window/band_diagram.h"
 #include "window/extensions.h"
 #include "window/form_bindings.h"
 #include "window/layout.h"
@@ -128,14 +129,14 @@ void TForm1::MakeLabel(const ComponentSpec& row) {
   // caption in this system's face.
   GraphicContainer& parent = ParentOf(row);
   const QColor colour = &parent == this ? QColor(Qt::white) : dynamic_cast<Panel&>(parent).Colour();
-  auto* label = new Label(&parent, QString::fromUtf8(row.caption), controls::DesignedFont(row.font), colour);
+  auto* label = new Label(&parent, tr(row.caption), controls::DesignedFont(row.font), colour);
   label->move(row.left, row.top);
   Store(*this, row, label);
   Bind(row, label, label);
 }
 
 void TForm1::MakeButton(const ComponentSpec& row) {
-  auto* button = new Button(&ParentOf(row), QString::fromUtf8(row.caption));
+  auto* button = new Button(&ParentOf(row), tr(row.caption));
   button->setFont(controls::DesignedFont(row.font));
   button->setGeometry(Box(row));
   button->setEnabled(row.enabled);
@@ -168,6 +169,7 @@ void TForm1::MakeTimer(const ComponentSpec& row) {
 
 void TForm1::WireEvents() {
   PaintBox1->OnPaint = [this] { PaintBox1Paint(PaintBox1); };
+  KeepBandDiagramPictures(*this);
   PaintBox2->OnPaint = [this] { PaintBox2Paint(PaintBox2); };
   Button1->OnClick = [this] { Button1Click(Button1); };
   ScrollBar1->OnChange = [this] { ScrollBar1Change(ScrollBar1); };

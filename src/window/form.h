@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <map>
@@ -33,6 +34,8 @@ struct ComponentSpec;
 // The one main window: 68 components laid out from the layout table, the
 // handlers, and the model they work on.
 class TForm1 : public GraphicContainer, public ModelHost {
+  Q_DECLARE_TR_FUNCTIONS(TForm1)
+
  public:
   TForm1();
   ~TForm1() override;

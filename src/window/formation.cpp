@@ -4,19 +4,14 @@
 
 namespace tamsel::window {
 
-namespace {
-const QString kStart = QStringLiteral("START");
-const QString kApartReadOut = QStringLiteral("Vnější napětí:  0,0V");
-}  // namespace
-
 void TForm1::Button1Click(const void*) {
   // The caption alone decides: exactly "START" starts, anything else stops.
-  if (Button1->Caption() == kStart) {
-    Button1->SetCaption(QStringLiteral("STOP"));
+  if (Button1->Caption() == tr("START")) {
+    Button1->SetCaption(tr("STOP"));
     model.ContactState = 1;
     Timer2->SetEnabled(true);
   } else {
-    Button1->SetCaption(kStart);
+    Button1->SetCaption(tr("START"));
     Timer1->SetEnabled(false);
     Timer2->SetEnabled(false);
     model.ContactState = 0;
@@ -24,7 +19,7 @@ void TForm1::Button1Click(const void*) {
     // The position, the strips, the reversed battery and the marker stay as
     // they are until the next formation's end resets the bias.
     ScrollBar1->SetEnabled(false);
-    Label1->SetCaption(kApartReadOut);
+    Label1->SetCaption(tr("Vnější napětí:  0,0V"));
     for (Image* sign : {Image29, Image30, Image3, Image4, Image1, Image2}) sign->SetVisible(false);
     Image32->SetVisible(true);
     for (Image* chart : {Image33, Image34, Image35, Image36, Image37, Image38}) {

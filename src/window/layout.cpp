@@ -1,5 +1,7 @@
 #include "window/layout.h"
 
+#include <QtGlobal>
+
 namespace tamsel::window {
 
 namespace {
@@ -59,8 +61,8 @@ constexpr ComponentSpec kLayout[] = {
     {.name = "Image26", .kind = Kind::Image, .parent = "Panel2", .left = 678, .top = 136, .width = 17, .height = 17, .picture = P::Electron, .transparent = true},
     {.name = "Image27", .kind = Kind::Image, .parent = "Panel2", .left = 738, .top = 136, .width = 17, .height = 17, .picture = P::Electron, .transparent = true},
     {.name = "Image28", .kind = Kind::Image, .parent = "Panel2", .left = 792, .top = 136, .width = 17, .height = 17, .picture = P::Electron, .transparent = true},
-    {.name = "Label2", .kind = Kind::Label, .parent = "Panel2", .left = 16, .top = 16, .width = 52, .height = 37, .caption = "kov", .font = {"Microsoft Sans Serif", 32, true}},
-    {.name = "Label3", .kind = Kind::Label, .parent = "Panel2", .left = 808, .top = 16, .width = 26, .height = 37, .caption = "N", .font = {"MS Sans Serif", 32, true}},
+    {.name = "Label2", .kind = Kind::Label, .parent = "Panel2", .left = 16, .top = 16, .width = 52, .height = 37, .caption = QT_TRANSLATE_NOOP("TForm1", "kov"), .font = {"Microsoft Sans Serif", 32, true}},
+    {.name = "Label3", .kind = Kind::Label, .parent = "Panel2", .left = 808, .top = 16, .width = 26, .height = 37, .caption = QT_TRANSLATE_NOOP("TForm1", "N"), .font = {"MS Sans Serif", 32, true}},
     {.name = "Image1", .kind = Kind::Image, .parent = "Panel2", .left = 440, .top = 16, .width = 41, .height = 41, .visible = false, .picture = P::ChargePlus, .transparent = true},
     {.name = "Image2", .kind = Kind::Image, .parent = "Panel2", .left = 368, .top = 16, .width = 41, .height = 41, .visible = false, .picture = P::ChargeMinus, .transparent = true},
     {.name = "Image46", .kind = Kind::Image, .parent = "Panel2", .left = 431, .top = 168, .width = 17, .height = 17, .picture = P::DonorIon},
@@ -83,10 +85,10 @@ constexpr ComponentSpec kLayout[] = {
     {.name = "Image58", .kind = Kind::Image, .parent = "Panel3", .left = 14, .top = 21, .width = 59, .height = 3, .visible = false, .picture = P::HorizontalStripes, .transparent = true},
 
     // The controls.
-    {.name = "Label1", .kind = Kind::Label, .parent = "Panel1", .left = 27, .top = 62, .width = 131, .height = 19, .caption = "Vnější napětí:  0,0V", .font = {"Times New Roman", 16, true}},
-    {.name = "Label4", .kind = Kind::Label, .parent = "Panel1", .left = 16, .top = 84, .width = 8, .height = 24, .caption = "-", .font = {"MS Sans Serif", 19, true}},
-    {.name = "Label5", .kind = Kind::Label, .parent = "Panel1", .left = 160, .top = 84, .width = 13, .height = 24, .caption = "+", .font = {"MS Sans Serif", 19, true}},
-    {.name = "Button1", .kind = Kind::Button, .parent = "Panel1", .left = 56, .top = 16, .width = 75, .height = 25, .caption = "START", .font = {"Times New Roman", 11, true}},
+    {.name = "Label1", .kind = Kind::Label, .parent = "Panel1", .left = 27, .top = 62, .width = 131, .height = 19, .caption = QT_TRANSLATE_NOOP("TForm1", "Vnější napětí:  0,0V"), .font = {"Times New Roman", 16, true}},
+    {.name = "Label4", .kind = Kind::Label, .parent = "Panel1", .left = 16, .top = 84, .width = 8, .height = 24, .caption = QT_TRANSLATE_NOOP("TForm1", "-"), .font = {"MS Sans Serif", 19, true}},
+    {.name = "Label5", .kind = Kind::Label, .parent = "Panel1", .left = 160, .top = 84, .width = 13, .height = 24, .caption = QT_TRANSLATE_NOOP("TForm1", "+"), .font = {"MS Sans Serif", 19, true}},
+    {.name = "Button1", .kind = Kind::Button, .parent = "Panel1", .left = 56, .top = 16, .width = 75, .height = 25, .caption = QT_TRANSLATE_NOOP("TForm1", "START"), .font = {"Times New Roman", 11, true}},
     {.name = "ScrollBar1", .kind = Kind::ScrollBar, .parent = "Panel1", .left = 32, .top = 88, .width = 121, .height = 17, .enabled = false, .min = -20, .max = 4, .position = 0},
 };
 // clang-format on

@@ -25,7 +25,7 @@ struct ComponentSpec {
   bool enabled = true;
   std::optional<assets::PictureId> picture = std::nullopt;
   bool transparent = false;
-  const char* caption = "";
+  const char* caption = "";  // the Czech text, translated when shown
   controls::FontSpec font{};
   QRgb colour = 0xffffffff;
   int bevelWidth = 0;

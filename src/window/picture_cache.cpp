@@ -11,7 +11,8 @@ const QImage& CachedPicture(assets::PictureId id, bool transparent) {
   static std::array<QImage, assets::kPictureCount> keyed;
   const auto index = static_cast<std::size_t>(id);
   QImage& plain = opaque[index];
-  if (plain.isNull()) plain = assets::DrawPicture(id);
+  // In the window surface's own format, so that each draw is a plain copy.
+  if (plain.isNull()) plain = assets::DrawPicture(id).convertToFormat(QImage::Format_RGB32);
   if (!transparent) return plain;
   QImage& cut = keyed[index];
   if (cut.isNull()) cut = controls::WithTransparentColourLeftOut(plain);

@@ -1,0 +1,234 @@
+// The presentation on a 1920 x 1080 screen beside the window at 1x, both
+// measured the same way here: a Timer1 tick at +0.4 V, a bias change
+// (+0.0 V <-> +0.1 V) and a full repaint, each with every paint it causes
+// until what is on the screen is up to date; and the CPU the presentation
+// takes while the current flows with the real timers.
+//
+//   presentation_bench timings [Google Benchmark options]
+//   presentation_bench ops 1x|presented tick|bias|repaint COUNT
+//       runs one operation COUNT times, for callgrind:
+//       valgrind --tool=callgrind --toggle-collect='*MeasuredOperation*' ...
+//       and prints "paints=N", the paints of the screen per run
+//   presentation_bench cpu SECONDS
+//       prints "cpu-percent=... ticks=..." for the presentation at +0.4 V
+//
+// Qt's offscreen platform, given one 1920 x 1080 screen
+// (presentation_screen.json).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGraphicsView>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "controls/look.h"
+#include "scenario.h"
+#include "window/form.h"
+#include "window/presentation.h"
+#include "window/presentation_stage.h"
+
+namespace {
+
+using tamsel::window::Presentation;
+using tamsel::window::TForm1;
+
+// Counts the paints of one widget.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+// A repaint reaches the screen through a few posted events: at 1x the
+// window's update request; presented also the scene's and the view's.
+// Both are given the same passes.
+void Settle() {
+  for (int pass = 0; pass < 4; ++pass) tamsel::scenario::Settle();
+}
+
+// The window in contact at +0.4 V, shown as designed or presented on the
+// whole screen, with Timer1's real ticks doing nothing: only the ticks a
+// measurement calls move anything.
+class Scene {
+ public:
+  explicit Scene(bool presented) : presented_(presented) {
+    form_.show();
+    Settle();
+    tamsel::scenario::FormContact(form_);
+    tamsel::scenario::WalkTo(form_, 4);
+    form_.Timer1->OnTimer = [] {};
+    if (presented) {
+      form_.findChild<Presentation*>()->ToggleFullScreen();
+      form_.findChild<Presentation*>()->Stage()->viewport()->installEventFilter(&counter_);
+    } else {
+      form_.installEventFilter(&counter_);
+    }
+    Settle();
+  }
+  ~Scene() {
+    if (presented_) form_.findChild<Presentation*>()->LeaveFullScreen();
+  }
+
+  void Tick() {
+    form_.Timer1Timer(nullptr);
+    Settle();
+  }
+  void BiasChange(int i) {
+    form_.ScrollBar1->SetPosition(i % 2 == 0 ? 1 : 0);
+    Settle();
+  }
+  void FullRepaint() {
+    if (presented_) {
+      form_.findChild<Presentation*>()->Stage()->viewport()->repaint();
+    } else {
+      form_.repaint();
+    }
+  }
+  int Paints() const { return counter_.paints; }
+  QWidget& Screen() {
+    return presented_ ? static_cast<QWidget&>(*form_.findChild<Presentation*>()->Stage()) : form_;
+  }
+
+ private:
+  TForm1 form_;
+  PaintCounter counter_;
+  bool presented_;
+};
+
+void Run(Scene& scene, const std::string& operation, int i) {
+  if (operation == "tick") {
+    scene.Tick();
+  } else if (operation == "bias") {
+    scene.BiasChange(i);
+  } else {
+    scene.FullRepaint();
+  }
+}
+
+// The one function whose instructions callgrind collects.
+[[gnu::noinline]] void MeasuredOperation(Scene& scene, const std::string& operation, int i) {
+  Run(scene, operation, i);
+}
+
+// --- Timings ----------------------------------------------------------------
+
+void Measure(benchmark::State& state, bool presented, const std::string& operation) {
+  Scene scene(presented);
+  if (presented && scene.Screen().size() != QSize(1920, 1080)) {
+    state.SkipWithError("the presentation does not fill a 1920 x 1080 screen");
+    return;
+  }
+  int i = 0;
+  for (auto _ : state) Run(scene, operation, i++);
+  // An even count of bias changes leaves the window where it was.
+  if (i % 2 == 1) scene.BiasChange(i);
+}
+
+void BM_Tick(benchmark::State& state) { Measure(state, state.range(0) != 0, "tick"); }
+void BM_BiasChange(benchmark::State& state) { Measure(state, state.range(0) != 0, "bias"); }
+void BM_FullRepaint(benchmark::State& state) { Measure(state, state.range(0) != 0, "repaint"); }
+BENCHMARK(BM_Tick)->ArgName("presented")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BiasChange)->ArgName("presented")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaint)->ArgName("presented")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// --- CPU ----------------------------------------------------------------------
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void RunFor(double seconds) {
+  QEventLoop loop;
+  QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+int Cpu(double seconds) {
+  TForm1 form;
+  form.show();
+  Settle();
+  tamsel::scenario::FormContact(form);
+  tamsel::scenario::WalkTo(form, 4);
+  auto* presentation = form.findChild<Presentation*>();
+  presentation->ToggleFullScreen();
+  int ticks = 0;
+  const auto tick = form.Timer1->OnTimer;
+  form.Timer1->OnTimer = [&] {
+    ++ticks;
+    tick();
+  };
+  RunFor(0.5);
+  ticks = 0;
+  const double before = CpuSeconds();
+  QElapsedTimer wall;
+  wall.start();
+  RunFor(seconds);
+  const double cpu = CpuSeconds() - before;
+  std::printf("cpu-percent=%.4f ticks=%d screen=%dx%d\n", 100.0 * cpu / (wall.nsecsElapsed() / 1e9), ticks,
+              presentation->Stage()->width(), presentation->Stage()->height());
+  presentation->LeaveFullScreen();
+  return 0;
+}
+
+int Ops(const std::string& mode, const std::string& operation, int count) {
+  Scene scene(mode == "presented");
+  // Warm-up, an even number of runs.
+  for (int i = 0; i < 20; ++i) Run(scene, operation, i);
+  const int before = scene.Paints();
+  for (int i = 0; i < count; ++i) MeasuredOperation(scene, operation, i);
+  std::printf("paints=%.2f\n", static_cast<double>(scene.Paints() - before) / count);
+  return 0;
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: presentation_bench timings [benchmark options]\n"
+               "       presentation_bench ops 1x|presented tick|bias|repaint COUNT\n"
+               "       presentation_bench cpu SECONDS\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string command = argv[1];
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TAMSEL_PRESENTATION_SCREEN);
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  tamsel::controls::ApplyLook(application);
+  if (command == "timings") {
+    int benchmarkArgc = argc - 1;
+    benchmark::Initialize(&benchmarkArgc, argv + 1);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+  }
+  if (command == "ops" && argc == 5) {
+    const std::string mode = argv[2];
+    const std::string operation = argv[3];
+    if ((mode != "1x" && mode != "presented") ||
+        (operation != "tick" && operation != "bias" && operation != "repaint")) {
+      return Usage();
+    }
+    return Ops(mode, operation, std::atoi(argv[4]));
+  }
+  if (command == "cpu" && argc == 3) return Cpu(std::atof(argv[2]));
+  return Usage();
+}

@@ -1,0 +1,243 @@
+#include "window/presentation_stage.h"
+
+#include <QCloseEvent>
+#include <QGraphicsScene>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace tamsel::window {
+
+const QColor PresentationStage::kMargin(64, 64, 64);
+
+ScaledWindowItem::ScaledWindowItem() = default;
+
+void ScaledWindowItem::Place(QSize layout, const QRect& device, qreal ratio) {
+  if (layout.isEmpty() || device.isEmpty()) return;
+  scaling_.emplace(layout, device.size());
+  device_ = device;
+  ratio_ = ratio;
+  if (frame_.size() != layout) frame_ = QImage(layout, QImage::Format_RGB32);
+  // A cache of the window's own size: its exposed parts are in the window's
+  // own pixels, exactly as the window asked for them to be repainted.
+  setCacheMode(QGraphicsItem::ItemCoordinateCache, layout);
+  setPos(QPointF(device.topLeft()) / ratio);
+  setTransform(QTransform::fromScale(device.width() / (layout.width() * ratio),
+                                     device.height() / (layout.height() * ratio)));
+  Render(QRegion(frame_.rect()));
+}
+
+void ScaledWindowItem::Render(const QRegion& parts) {
+  QWidget* held = widget();
+  if (!held || parts.isEmpty()) return;
+  QPainter painter(&frame_);
+  held->render(&painter, parts.boundingRect().topLeft(), parts);
+}
+
+// The scene hands every part that the window repaints to the item's cache,
+// each part apart; it paints the cache's exposed parts when the item is
+// drawn. Drawing the item into one pixel of nowhere has that happen now.
+QRegion ScaledWindowItem::Refresh() {
+  if (!scene() || !scaling_) return {};
+  QImage nowhere(1, 1, QImage::Format_RGB32);
+  {
+    QPainter painter(&nowhere);
+    scene()->render(&painter, QRectF(0, 0, 1, 1), QRectF(scenePos(), QSizeF(1, 1)));
+  }
+  return std::exchange(repainted_, QRegion());
+}
+
+void ScaledWindowItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  if (!widget() || !scaling_) return;
+  const QRegion parts =
+      (painter->hasClipping() ? painter->clipRegion() : QRegion(frame_.rect())) & frame_.rect();
+  Render(parts);
+  repainted_ += parts;
+}
+
+// An event's position is the top-left corner of the pixel under the
+// pointer; its centre lies in the block of exactly one layout pixel, and the
+// window gets that pixel's whole coordinates.
+QPointF ScaledWindowItem::LayoutPixel(QPointF position) const {
+  const QTransform scale = transform();
+  return QPointF(std::floor(position.x() + 0.5 / scale.m11()), std::floor(position.y() + 0.5 / scale.m22()));
+}
+
+void ScaledWindowItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  event->setPos(LayoutPixel(event->pos()));
+  QGraphicsProxyWidget::mousePressEvent(event);
+}
+
+void ScaledWindowItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+  event->setPos(LayoutPixel(event->pos()));
+  QGraphicsProxyWidget::mouseMoveEvent(event);
+}
+
+void ScaledWindowItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+  event->setPos(LayoutPixel(event->pos()));
+  QGraphicsProxyWidget::mouseReleaseEvent(event);
+}
+
+void ScaledWindowItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
+  event->setPos(LayoutPixel(event->pos()));
+  QGraphicsProxyWidget::mouseDoubleClickEvent(event);
+}
+
+void ScaledWindowItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
+  event->setPos(LayoutPixel(event->pos()));
+  QGraphicsProxyWidget::hoverMoveEvent(event);
+}
+
+void ScaledWindowItem::wheelEvent(QGraphicsSceneWheelEvent* event) {
+  event->setPos(LayoutPixel(event->pos()));
+  QGraphicsProxyWidget::wheelEvent(event);
+}
+
+void ScaledWindowItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event) {
+  event->setPos(LayoutPixel(event->pos()));
+  QGraphicsProxyWidget::contextMenuEvent(event);
+}
+
+PresentationStage::PresentationStage() : item_(new ScaledWindowItem) {
+  setScene(new QGraphicsScene(this));
+  scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+  scene()->addItem(item_);
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setTransformationAnchor(QGraphicsView::NoAnchor);
+  setResizeAnchor(QGraphicsView::NoAnchor);
+  setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
+  // The stage paints itself, the parts the held window repainted.
+  setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+  connect(scene(), &QGraphicsScene::changed, this, [this] {
+    if (refreshQueued_) return;
+    refreshQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          refreshQueued_ = false;
+          Refresh();
+        },
+        Qt::QueuedConnection);
+  });
+  // The margins and the scaled window together cover every pixel.
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  // Closing the stage is a request that OnClose answers.
+  setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+PresentationStage::~PresentationStage() {
+  // The scene would delete a window it still held.
+  Release();
+}
+
+void PresentationStage::Hold(QWidget& window, QSize layout) {
+  if (Held() == &window) return;
+  Release();
+  // Holding a window clears this; it is the window's own again once released.
+  quitOnClose_ = window.testAttribute(Qt::WA_QuitOnClose);
+  layout_ = layout;
+  item_->setWidget(&window);
+  window.resize(layout);
+  window.show();
+  Relayout();
+}
+
+void PresentationStage::Release() {
+  QWidget* window = Held();
+  if (!window) return;
+  window->hide();
+  item_->setWidget(nullptr);
+  window->setAttribute(Qt::WA_QuitOnClose, quitOnClose_);
+  layout_ = QSize();
+}
+
+QWidget* PresentationStage::Held() const { return item_->widget(); }
+
+void PresentationStage::resizeEvent(QResizeEvent* event) {
+  QGraphicsView::resizeEvent(event);
+  Relayout();
+}
+
+// The largest factor that fits, the same across and down, and the layout
+// centred in whole device pixels.
+void PresentationStage::Relayout() {
+  const QSize view = viewport()->size();
+  scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(view)));
+  if (layout_.isEmpty() || view.isEmpty()) return;
+  const qreal ratio = viewport()->devicePixelRatioF();
+  const QSize device(qRound(view.width() * ratio), qRound(view.height() * ratio));
+  const double factor = std::min(static_cast<double>(device.width()) / layout_.width(),
+                                 static_cast<double>(device.height()) / layout_.height());
+  const QSize target(std::min(device.width(), static_cast<int>(std::lround(layout_.width() * factor))),
+                     std::min(device.height(), static_cast<int>(std::lround(layout_.height() * factor))));
+  if (target.isEmpty()) return;
+  const QPoint origin((device.width() - target.width()) / 2, (device.height() - target.height()) / 2);
+  item_->Place(layout_, QRect(origin, target), ratio);
+  viewport()->update();
+}
+
+void PresentationStage::Refresh() {
+  if (!Held()) return;
+  const QRegion parts = item_->Refresh();
+  const SharpScaling* scaling = item_->Scaling();
+  if (parts.isEmpty() || !scaling) return;
+  const qreal ratio = viewport()->devicePixelRatioF();
+  QRegion view;
+  for (const QRect& part : parts) {
+    const QRect device = scaling->TargetOf(part).translated(Content().topLeft());
+    view += QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect();
+  }
+  viewport()->update(view);
+}
+
+// The view's pixels in the region: the margins in their colour, the rest
+// scaled from the held window's frame.
+void PresentationStage::paintEvent(QPaintEvent* event) {
+  QPainter painter(viewport());
+  const qreal ratio = viewport()->devicePixelRatioF();
+  const QRect content = Held() && item_->Scaling() ? Content() : QRect();
+  const auto logical = [ratio](const QRect& device) {
+    return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
+  };
+  for (const QRect& part : event->region()) {
+    const QRect device = QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect();
+    for (const QRect& margin : QRegion(device) - QRegion(content)) painter.fillRect(logical(margin), kMargin);
+    const QRect box = (device & content).translated(-content.topLeft());
+    if (box.isEmpty()) continue;
+    if (scaled_.width() < box.width() || scaled_.height() < box.height()) {
+      scaled_ = QImage(scaled_.size().expandedTo(box.size()), QImage::Format_RGB32);
+    }
+    item_->Scaling()->Scale(item_->Frame(), box, scaled_);
+    painter.drawImage(logical(box.translated(content.topLeft())), scaled_, QRect(QPoint(0, 0), box.size()));
+  }
+}
+
+void PresentationStage::mouseDoubleClickEvent(QMouseEvent* event) {
+  QGraphicsView::mouseDoubleClickEvent(event);
+  const QPointF device = event->position() * viewport()->devicePixelRatioF();
+  if (!Content().contains(device.toPoint()) && OnMarginDoubleClick) {
+    event->accept();
+    OnMarginDoubleClick();
+  }
+}
+
+void PresentationStage::closeEvent(QCloseEvent* event) {
+  if (!OnClose) {
+    QGraphicsView::closeEvent(event);
+    return;
+  }
+  event->ignore();
+  OnClose();
+}
+
+}  // namespace tamsel::window

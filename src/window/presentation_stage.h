@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QImage>
+#include <QRegion>
+#include <functional>
+#include <optional>
+
+#include "window/sharp_scaling.h"
+
+namespace tamsel::window {
+
+// The main window held in a scene, where it gets the mouse, the wheel, the
+// keys and the focus as ever, in layout pixels, at the place where the
+// stage shows it scaled. What it shows is kept as a frame of the window at
+// its own size, rendered by the window itself: whenever the window repaints
+// a part of itself, that part is rendered into the frame again, and only
+// that part.
+class ScaledWindowItem : public QGraphicsProxyWidget {
+ public:
+  ScaledWindowItem();
+
+  // Shows the held window's `layout` pixels on `device`, a rectangle of
+  // device pixels of the view whose pixels are `ratio` device pixels each,
+  // and renders the whole frame anew.
+  void Place(QSize layout, const QRect& device, qreal ratio);
+  const QRect& Device() const { return device_; }
+  const SharpScaling* Scaling() const { return scaling_ ? &*scaling_ : nullptr; }
+  // The held window as it rendered itself at its own size.
+  const QImage& Frame() const { return frame_; }
+
+  // Renders the parts that the window repainted since the last call into
+  // the frame, and returns them (in layout pixels).
+  QRegion Refresh();
+
+  // Called only for the item's cache, whose exposed parts are exactly the
+  // parts that the window repainted: it renders those into the frame.
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ protected:
+  // The pointer acts on the layout pixel whose enlarged block it is over.
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+  void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+  void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+  void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+
+ private:
+  QPointF LayoutPixel(QPointF position) const;
+  void Render(const QRegion& parts);
+
+  std::optional<SharpScaling> scaling_;
+  QRect device_;
+  qreal ratio_ = 1;
+  QImage frame_;
+  QRegion repainted_;
+};
+
+// A top-level window that shows one held window, scaled by the largest
+// factor that fits, centred, with neutral margins round it. It paints
+// itself: the screen pixels of the parts that the window repainted, scaled
+// from its frame, and no others.
+class PresentationStage : public QGraphicsView {
+ public:
+  PresentationStage();
+  ~PresentationStage() override;
+
+  // Takes the window into the stage (it must be hidden and have no parent)
+  // and shows its top-left `layout` pixels; Release gives it back, hidden.
+  void Hold(QWidget& window, QSize layout);
+  void Release();
+  QWidget* Held() const;
+
+  ScaledWindowItem& Item() const { return *item_; }
+  // Where the layout is shown, in device pixels of the view.
+  QRect Content() const { return item_->Device(); }
+
+  static const QColor kMargin;
+
+  // A double click on the margins; a request to close the window.
+  std::function<void()> OnMarginDoubleClick;
+  std::function<void()> OnClose;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Relayout();
+  void Refresh();
+
+  ScaledWindowItem* item_;
+  QSize layout_;
+  bool quitOnClose_ = true;
+  bool refreshQueued_ = false;
+  QImage scaled_;  // the scaled pixels of one part of a paint
+};
+
+}  // namespace tamsel::window

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The presentation on a real (virtual) X display, used as a teacher would.
+#
+#   presentation_under_x.sh full-hd TAMSEL SCREEN_PROBE SCALED_PROBE OUTPUT_FOLDER
+#     on 1920 x 1080: F11, START clicked where it is shown scaled, the
+#     contact, End, the scaled fill and marker checked, Esc, and the window
+#     back at 930 x 613 in the same state;
+#   presentation_under_x.sh small ...
+#     on 800 x 600: the window opens scaled down, whole on the screen, and
+#     START clicked where it is shown forms the contact.
+set -euo pipefail
+mode=$1
+if [[ -z "${DISPLAY:-}" ]]; then
+  case $mode in
+    full-hd) screen=1920x1080x24 ;;
+    small) screen=800x600x24 ;;
+    *) echo "unknown mode $mode"; exit 2 ;;
+  esac
+  exec xvfb-run -a -s "-screen 0 $screen" "$0" "$@"
+fi
+tamsel=$2 probe=$3 scaled=$4 out=$5/$mode
+mkdir -p "$out"
+unset QT_QPA_PLATFORM QT_FATAL_WARNINGS QT_SCALE_FACTOR
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR=$runtime
+
+"$tamsel" &
+program=$!
+trap 'kill $program 2>/dev/null || true; rm -rf "$runtime"' EXIT
+
+# The one visible window titled Tamsel whose size is $1 (any size if empty).
+shown_window() {
+  local want=${1:-} id size
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name '^Tamsel$' 2>/dev/null); do
+      size=$(xdotool getwindowgeometry "$id" 2>/dev/null | sed -n 's/.*Geometry: //p')
+      if [[ -z $want || $size == "$want" ]]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  echo "no visible window titled Tamsel${want:+ of $want} appeared" >&2
+  return 1
+}
+
+# Waits (up to 10 s) until every given pixel matches, then saves the screenshot.
+expect() {
+  local tool=$1 window=$2 name=$3
+  shift 3
+  for _ in $(seq 100); do
+    if "$tool" "$window" --save "$out/$name.png" "$@" >/dev/null; then return 0; fi
+    sleep 0.1
+  done
+  echo "stage '$name':"
+  "$tool" "$window" "$@" || true
+  exit 1
+}
+
+# The window pixel at the centre of layout pixel ($1, $2) shown scaled on a
+# window of $3 x $4: the layout's 921 x 569 pixels scaled by the largest
+# factor that fits, centred.
+scaled_point() {
+  awk -v x="$1" -v y="$2" -v w="$3" -v h="$4" 'BEGIN {
+    f = w / 921; if (h / 569 < f) f = h / 569
+    cw = int(921 * f + 0.5); ch = int(569 * f + 0.5)
+    if (cw > w) cw = w; if (ch > h) ch = h
+    sx = cw / 921; sy = ch / 569
+    printf "%d %d\n", int((w - cw) / 2) + int((x + 0.5) * sx), int((h - ch) / 2) + int((y + 0.5) * sy)
+  }'
+}
+
+size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
+place_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p'; }
+
+black=000000 white=ffffff red=ff0000 green=c0dcc0 sky=a6caf0 margin=404040
+
+if [[ $mode == full-hd ]]; then
+  window=$(shown_window 930x613)
+  expect "$probe" "$window" apart 168 308 $sky 453 460 $red
+
+  # Keys go to the focused window as a keyboard's would (XTEST): a key sent
+  # to a window of its own comes back as endless repeats once the window
+  # it was sent to is hidden.
+  xdotool windowfocus --sync "$window"
+  xdotool key F11
+  stage=$(shown_window 1920x1080)
+  # 1080 / 569 across 1748 columns, 86 of margin at each side.
+  expect "$scaled" "$stage" presented_apart --margins $margin \
+    168 308 $sky  453 460 $red  458 68 $black  464 68 $white
+
+  read -r x y < <(scaled_point 90 268 1920 1080)   # START
+  xdotool mousemove --window "$stage" "$x" "$y" click 1
+  # The contact: the fill reaches 444 of the band diagram, the marker stays at 0 V.
+  expect "$scaled" "$stage" presented_contact \
+    488 324 $green  493 324 $white  464 324 $black  453 460 $red
+
+  xdotool windowfocus --sync "$stage"
+  xdotool key Tab End
+  # +0.4 V: no fill, the marker at (189, 59) of its paint box.
+  expect "$scaled" "$stage" presented_forward \
+    488 324 $white  466 324 $white  501 440 $red  480 419 $red  422 475 !$red
+
+  xdotool key Escape
+  window=$(shown_window 930x613)
+  [[ $(place_of "$window") == 58,19 ]] || { echo "the window came back at $(place_of "$window")"; exit 1; }
+  # The same state, at 1x again.
+  expect "$probe" "$window" back_at_1x \
+    466 324 $white  488 324 $white  501 440 $red  480 419 $red  422 475 !$red
+  echo "the presentation behaved at every stage"
+else
+  window=$(shown_window)
+  read -r width height < <(size_of "$window" | tr x ' ')
+  read -r left top < <(place_of "$window" | tr , ' ')
+  # Scaled down to fit whole: 800 / 921 of the layout, at the screen's corner.
+  if ((left < 0 || top < 0 || left + width > 800 || top + height > 600 || width != 800 || height != 494)); then
+    echo "the window is ${width}x${height} at $left,$top on an 800 x 600 screen"
+    exit 1
+  fi
+  expect "$scaled" "$window" small_apart 168 308 $sky  480 250 $white
+  read -r x y < <(scaled_point 90 268 "$width" "$height")   # START
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  expect "$scaled" "$window" small_contact 480 250 $green  485 300 $green  168 308 $sky
+  echo "the window fits the small screen and works"
+fi

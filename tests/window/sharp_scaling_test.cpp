@@ -1,0 +1,227 @@
+// Sharp scaling measured on made-up pictures: whole factors give blocks; at
+// other factors lines of one width keep one width at every position, edges
+// blur over one pixel at most, and the result is that of the definition
+// (repeat every pixel to the next whole factor, then shrink smoothly)
+// computed here the long way.
+#include "window/sharp_scaling.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+
+namespace tamsel::window {
+namespace {
+
+QImage Scaled(const SharpScaling& scaling, const QImage& source) {
+  QImage out(scaling.Target(), QImage::Format_RGB32);
+  scaling.Scale(source, QRect(QPoint(0, 0), scaling.Target()), out);
+  return out;
+}
+
+QImage Noise(QSize size, unsigned seed) {
+  std::mt19937 random(seed);
+  QImage image(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, 0xff000000u | (random() & 0xffffffu));
+  }
+  return image;
+}
+
+double Ink(QRgb pixel) { return (255.0 - qGray(pixel)) / 255.0; }
+
+struct FactorCase {
+  const char* name;
+  int source;
+  int target;
+};
+
+std::string Named(const ::testing::TestParamInfo<FactorCase>& info) { return info.param.name; }
+
+// --- Whole factors -------------------------------------------------------------
+
+class WholeFactorTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(WholeFactorTest, EveryPixelBecomesABlock) {
+  const int n = GetParam();
+  const QImage source = Noise(QSize(37, 23), 7);
+  const QImage out = Scaled(SharpScaling(source.size(), source.size() * n), source);
+  for (int y = 0; y < out.height(); ++y) {
+    for (int x = 0; x < out.width(); ++x) {
+      ASSERT_EQ(out.pixel(x, y), source.pixel(x / n, y / n)) << "at " << x << ", " << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, WholeFactorTest, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& info) { return "times_" + std::to_string(info.param); });
+
+// --- Any factor ----------------------------------------------------------------
+
+class AnyFactorTest : public ::testing::TestWithParam<FactorCase> {};
+
+// One row of black on white through the scaling: a line `width` pixels wide
+// starting at every position.
+struct Profile {
+  double ink = 0;
+  int partial = 0;
+};
+
+Profile LineAt(const SharpScaling& scaling, int start, int width) {
+  QImage source(scaling.Source(), QImage::Format_RGB32);
+  source.fill(Qt::white);
+  for (int x = start; x < start + width; ++x) source.setPixel(x, 0, 0xff000000u);
+  const QImage out = Scaled(scaling, source);
+  Profile profile;
+  for (int x = 0; x < out.width(); ++x) {
+    const double ink = Ink(out.pixel(x, 0));
+    profile.ink += ink;
+    profile.partial += ink > 0.01 && ink < 0.99;
+  }
+  return profile;
+}
+
+TEST_P(AnyFactorTest, LinesOfOneWidthKeepOneWidth) {
+  const FactorCase& c = GetParam();
+  const SharpScaling scaling(QSize(c.source, 1), QSize(c.target, 1));
+  const double factor = static_cast<double>(c.target) / c.source;
+  for (int width = 1; width <= 3; ++width) {
+    double least = 1e9;
+    double most = 0;
+    for (int start = 1; start + width < c.source; ++start) {
+      const Profile profile = LineAt(scaling, start, width);
+      least = std::min(least, profile.ink);
+      most = std::max(most, profile.ink);
+      // A blurred pixel at each edge at most.
+      EXPECT_LE(profile.partial, 2) << "width " << width << " at " << start;
+    }
+    SCOPED_TRACE(::testing::Message() << "lines " << width << " wide");
+    EXPECT_NEAR(least, width * factor, 0.25);
+    EXPECT_NEAR(most, width * factor, 0.25);
+    EXPECT_LE(most - least, 0.3);
+  }
+}
+
+TEST_P(AnyFactorTest, AnEdgeBlursOverOnePixelAtMost) {
+  const FactorCase& c = GetParam();
+  const SharpScaling scaling(QSize(c.source, 1), QSize(c.target, 1));
+  for (int edge = 1; edge < c.source; ++edge) {
+    QImage source(scaling.Source(), QImage::Format_RGB32);
+    source.fill(Qt::white);
+    for (int x = edge; x < c.source; ++x) source.setPixel(x, 0, 0xff000000u);
+    const QImage out = Scaled(scaling, source);
+    int partial = 0;
+    double previous = 0;
+    for (int x = 0; x < out.width(); ++x) {
+      const double ink = Ink(out.pixel(x, 0));
+      partial += ink > 0.01 && ink < 0.99;
+      ASSERT_GE(ink + 1e-9, previous) << "the edge at " << edge << " goes back at " << x;
+      previous = ink;
+    }
+    EXPECT_LE(partial, 1) << "the edge at " << edge;
+  }
+}
+
+// The definition, in floating point: the picture repeated k = ceil(factor)
+// times, then sampled bilinearly at the centres of the target's pixels.
+TEST_P(AnyFactorTest, IsRepeatingToTheNextWholeFactorThenShrinkingSmoothly) {
+  const FactorCase& c = GetParam();
+  const QImage source = Noise(QSize(c.source, 9), 11);
+  const QSize target(c.target, 13);
+  const QImage out = Scaled(SharpScaling(source.size(), target), source);
+  const auto sample = [](int axisSource, int axisTarget, int at) {
+    const int k =
+        std::max(1, static_cast<int>(std::ceil(static_cast<double>(axisTarget) / axisSource - 1e-12)));
+    const double u = (at + 0.5) * k * axisSource / axisTarget - 0.5;
+    const int p = static_cast<int>(std::floor(u));
+    const double w = u - p;
+    const auto pixel = [&](int q) { return std::clamp(q / k, 0, axisSource - 1); };
+    return std::tuple<int, int, double>(pixel(std::max(p, 0)), pixel(p + 1), w);
+  };
+  for (int y = 0; y < target.height(); ++y) {
+    const auto [y0, y1, wy] = sample(source.height(), target.height(), y);
+    for (int x = 0; x < target.width(); ++x) {
+      const auto [x0, x1, wx] = sample(source.width(), target.width(), x);
+      for (int shift : {0, 8, 16}) {
+        const auto channel = [&](int sx, int sy) { return (source.pixel(sx, sy) >> shift) & 0xff; };
+        const double top = channel(x0, y0) * (1 - wx) + channel(x1, y0) * wx;
+        const double bottom = channel(x0, y1) * (1 - wx) + channel(x1, y1) * wx;
+        const double expected = top * (1 - wy) + bottom * wy;
+        const int actual = static_cast<int>((out.pixel(x, y) >> shift) & 0xff);
+        ASSERT_NEAR(actual, expected, 2.0) << "at " << x << ", " << y << ", channel at bit " << shift;
+      }
+    }
+  }
+}
+
+// A changed source pixel changes only the target pixels that TargetOf names,
+// and a box of the target is made of the source pixels SourceOf names.
+TEST_P(AnyFactorTest, TheBoxesOfSourceAndTargetHoldEachOther) {
+  const FactorCase& c = GetParam();
+  const QImage source = Noise(QSize(c.source, 17), 3);
+  const SharpScaling scaling(source.size(), QSize(c.target, 29));
+  const QImage before = Scaled(scaling, source);
+  std::mt19937 random(5);
+  for (int trial = 0; trial < 40; ++trial) {
+    const QPoint p(static_cast<int>(random() % static_cast<unsigned>(source.width())),
+                   static_cast<int>(random() % static_cast<unsigned>(source.height())));
+    QImage changed = source;
+    changed.setPixel(p, ~source.pixel(p) | 0xff000000u);
+    const QImage after = Scaled(scaling, changed);
+    const QRect reach = scaling.TargetOf(QRect(p, QSize(1, 1)));
+    for (int y = 0; y < after.height(); ++y) {
+      for (int x = 0; x < after.width(); ++x) {
+        if (after.pixel(x, y) != before.pixel(x, y)) {
+          ASSERT_TRUE(reach.contains(x, y))
+              << "source " << p.x() << ", " << p.y() << " reaches " << x << ", " << y;
+        }
+      }
+    }
+    // Every source pixel inside the target box's source is needed: a box of
+    // the target from the reach back covers the changed pixel.
+    EXPECT_TRUE(scaling.SourceOf(reach).contains(p));
+  }
+}
+
+// A box scaled alone equals the same box of the whole result.
+TEST_P(AnyFactorTest, ABoxAloneEqualsThatBoxOfTheWhole) {
+  const FactorCase& c = GetParam();
+  const QImage source = Noise(QSize(c.source, 21), 9);
+  const SharpScaling scaling(source.size(), QSize(c.target, 33));
+  const QImage whole = Scaled(scaling, source);
+  const QRect box(c.target / 3, 5, c.target / 3, 17);
+  QImage part(box.size() + QSize(4, 4), QImage::Format_RGB32);
+  scaling.Scale(source, box, part);
+  EXPECT_TRUE(part.copy(QRect(QPoint(0, 0), box.size())) == whole.copy(box));
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, AnyFactorTest,
+                         ::testing::Values(FactorCase{"full_hd_1080_over_569", 569, 1080},
+                                           FactorCase{"about_1_76", 569, 1002},
+                                           FactorCase{"one_and_a_half", 100, 150},
+                                           FactorCase{"two_and_a_half", 100, 250},
+                                           FactorCase{"four_k_2160_over_569", 569, 2160}),
+                         Named);
+
+// Below 1 the result is a smooth reduction: edges still blur over one pixel
+// at most.
+TEST(SharpScalingDown, AnEdgeBlursOverOnePixelAtMost) {
+  const SharpScaling scaling(QSize(921, 1), QSize(796, 1));
+  for (int edge = 1; edge < 921; ++edge) {
+    QImage source(scaling.Source(), QImage::Format_RGB32);
+    source.fill(Qt::white);
+    for (int x = edge; x < 921; ++x) source.setPixel(x, 0, 0xff000000u);
+    const QImage out = Scaled(scaling, source);
+    int partial = 0;
+    for (int x = 0; x < out.width(); ++x) {
+      const double ink = Ink(out.pixel(x, 0));
+      partial += ink > 0.01 && ink < 0.99;
+    }
+    EXPECT_LE(partial, 1) << "the edge at " << edge;
+  }
+}
+
+}  // namespace
+}  // namespace tamsel::window
