@@ -59,8 +59,9 @@ QAccessibleInterface* LabelInterface(const QString& key, QObject* object) {
 
 Label::Label(QWidget* parent, const QString& caption, const QFont& font, QColor background)
     : Control<QWidget>(parent), background_(background) {
-  static const bool accessible = (QAccessible::installFactory(LabelInterface), true);
-  (void)accessible;
+  // Before anything asks for this label's interface; a factory installed
+  // already is not installed twice.
+  QAccessible::installFactory(LabelInterface);
   setFont(font);
   setAttribute(Qt::WA_OpaquePaintEvent);
   SetCaption(caption);

@@ -96,8 +96,9 @@ void ScrollBar::HandlerAccess::SetPosition(int position) {
 
 ScrollBar::ScrollBar(QWidget* parent, int min, int max, int position)
     : Control<QScrollBar>(Qt::Horizontal, parent) {
-  static const bool accessible = (QAccessible::installFactory(ScrollBarInterface), true);
-  (void)accessible;
+  // Before anything asks for this bar's interface; a factory installed
+  // already is not installed twice.
+  QAccessible::installFactory(ScrollBarInterface);
   auto* style = new SquareThumbStyle;
   style->setParent(this);
   setStyle(style);

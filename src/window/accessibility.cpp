@@ -176,8 +176,7 @@ AccessibleGraphic::AccessibleGraphic(QWidget& parent, const QString& objectName,
 
 Accessibility::Accessibility(TForm1& form) : QObject(&form), form_(form) {
   setObjectName(QStringLiteral("Accessibility"));
-  static const bool installed = (QAccessible::installFactory(WindowInterface), true);
-  (void)installed;
+  QAccessible::installFactory(WindowInterface);  // once: a factory installed already is not added again
   // The window may have been asked for before the factory was there (an
   // event while its components were made); the next asking then gets ours.
   if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(&form);
