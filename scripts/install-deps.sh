@@ -16,6 +16,8 @@ if [[ ${1:-} != program ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev  # tests and benchmarks
     xvfb xauth xdotool x11-utils   # tests on a real X window
+    weston qt6-wayland             # the test on a headless Wayland compositor
+    fontconfig fonts-dejavu-core   # the test of the built-in fonts, on a machine with DejaVu alone
     at-spi2-core dbus python3-pyatspi  # tests on a real accessibility bus, as screen readers use it
     dpkg-dev file lintian appstream desktop-file-utils  # building and checking the Debian package
   )

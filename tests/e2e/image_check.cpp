@@ -1,0 +1,80 @@
+// Checks pictures the end-to-end tests saved:
+//   image_check same A B [A B ...]          every pair has the same pixels
+//   image_check count FILE RRGGBB>=N ...     how many pixels have a colour: at least (>=) or at most (<=) N
+// Prints what it found and exits 1 when a check fails, 2 on a bad call.
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QImage Load(const char* path) {
+  QImage image(QString::fromLocal8Bit(path));
+  if (image.isNull()) std::fprintf(stderr, "image_check: cannot read %s\n", path);
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+int Same(int count, char** paths) {
+  bool all = true;
+  for (int i = 0; i + 1 < count; i += 2) {
+    const QImage a = Load(paths[i]);
+    const QImage b = Load(paths[i + 1]);
+    if (a.isNull() || b.isNull()) return 2;
+    if (a.size() != b.size()) {
+      std::printf("%s: %dx%d, %s: %dx%d\n", paths[i], a.width(), a.height(), paths[i + 1], b.width(),
+                  b.height());
+      all = false;
+      continue;
+    }
+    long differ = 0;
+    for (int y = 0; y < a.height(); ++y) {
+      for (int x = 0; x < a.width(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+    }
+    std::printf("%s against %s: %ld pixels differ\n", paths[i + 1], paths[i], differ);
+    all = all && differ == 0;
+  }
+  return all ? 0 : 1;
+}
+
+int Count(const char* path, int count, char** checks) {
+  const QImage image = Load(path);
+  if (image.isNull()) return 2;
+  bool all = true;
+  for (int i = 0; i < count; ++i) {
+    const QString check = QString::fromLocal8Bit(checks[i]);
+    const bool atLeast = check.contains(QLatin1String(">="));
+    const QStringList parts = check.split(atLeast ? QStringLiteral(">=") : QStringLiteral("<="));
+    bool colourOk = false;
+    bool limitOk = false;
+    const QRgb colour = parts.value(0).toUInt(&colourOk, 16);
+    const long limit = parts.value(1).toLong(&limitOk);
+    if (parts.size() != 2 || !colourOk || !limitOk) {
+      std::fprintf(stderr, "image_check: cannot read the check %s\n", checks[i]);
+      return 2;
+    }
+    long found = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) found += (image.pixel(x, y) & 0xffffff) == colour;
+    }
+    const bool holds = atLeast ? found >= limit : found <= limit;
+    std::printf("%s: %ld pixels of %06x, %s %ld: %s\n", path, found, colour, atLeast ? "at least" : "at most",
+                limit, holds ? "yes" : "no");
+    all = all && holds;
+  }
+  return all ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QGuiApplication application(qtArgc, argv);
+  const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
+  if (mode == QLatin1String("same") && argc >= 4 && argc % 2 == 0) return Same(argc - 2, argv + 2);
+  if (mode == QLatin1String("count") && argc >= 4) return Count(argv[2], argc - 3, argv + 3);
+  std::fprintf(stderr, "usage: image_check same A B [A B ...] | image_check count FILE RRGGBB>=N ...\n");
+  return 2;
+}
