@@ -41,21 +41,38 @@ mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # The real_time column of the named row of a Google Benchmark CSV file.
 csv_time() { awk -F, -v name="\"$2\"" '$1 == name { print $3 }' "$1"; }
-# The value of key=value in a line of output.
-field() { sed -n "s/.*$1=\([-0-9.]*\).*/\1/p"; }
+# The value of key=value in a line of output ("a=1 b=2"); a key is a whole
+# word, so cpu-percent is not x-server-cpu-percent.
+field() { tr ' ' '\n' | sed -n "s/^$1=\([-0-9.]*\)\$/\1/p"; }
 # A bias step in volts: -1 -> -0.1 V.
 volts() { printf '%+.1f V' "$(awk -v b="$1" 'BEGIN { print b / 10 }')"; }
 
 # --- Instructions (callgrind) ---------------------------------------------
-# Counts what runs, in every thread, while MeasuredOperation runs (it
-# switches callgrind's instrumentation on and off) over `count` runs, per run.
+# window_ops zeroes callgrind's counts before its measured runs and dumps
+# them after, in a profile named after what it measured; what runs between
+# the measured operations is left out, and every thread is counted.
+# The profile of `$1` among the files $2.*, and its instructions per run
+# over `$3` runs: "instructions file".
+dumped() {
+  local file
+  for file in "$2".*; do
+    if grep -qx "desc: Trigger: Client Request: $1" "$file"; then
+      awk -v n="$3" -v f="$file" '/^totals:/ { printf "%d %s\n", $2 / n, f }' "$file"
+      return
+    fi
+  done
+  echo "bench.sh: no profile named '$1' in $2.*" >&2
+  return 1
+}
+# Runs window_ops under callgrind for `count` runs; prints the instructions
+# per run.
 instructions() {
   local name=$1 count=$2
   shift 2
-  valgrind --tool=callgrind --instr-atstart=no \
-    --callgrind-out-file="$results/callgrind.$name.out" \
+  rm -f "$results/callgrind.$name.out"*
+  valgrind --tool=callgrind --callgrind-out-file="$results/callgrind.$name.out" \
     "$bin/window_ops" "$name" "$count" "$@" >"$results/window_ops.$name.txt" 2>>"$log" || return 1
-  awk -v n="$count" '/^totals:/ { printf "%d\n", $2 / n }' "$results/callgrind.$name.out"
+  dumped "$name" "$results/callgrind.$name.out" "$count" | cut -d' ' -f1
 }
 # Inclusive instructions per run spent in the function named in callgrind's
 # annotation of a profile.
@@ -76,15 +93,12 @@ paints_of() {
 pair_runs=6
 progress "counting instructions of bias changes between all 24 pairs of neighbouring positions"
 rm -f "$results"/callgrind.pairs.out*
-valgrind --tool=callgrind --instr-atstart=no \
-  --callgrind-out-file="$results/callgrind.pairs.out" \
+valgrind --tool=callgrind --callgrind-out-file="$results/callgrind.pairs.out" \
   "$bin/window_ops" bias-pairs "$pair_runs" >"$results/window_ops.bias-pairs.txt" 2>>"$log"
-# "kind from to instructions-per-run profile" for every dump.
-for profile in "$results"/callgrind.pairs.out.*; do
-  awk -v n="$pair_runs" -v file="$profile" '
-    /^desc: Trigger: Client Request: (kept|new) / { kind = $5; from = $6; to = $7 }
-    /^totals:/ { total = $2 }
-    END { if (kind != "") printf "%s %d %d %d %s\n", kind, from, to, total / n, file }' "$profile"
+for kind in kept new; do
+  for from in $(seq -20 3); do
+    echo "$kind $from $((from + 1)) $(dumped "$kind $from $((from + 1))" "$results/callgrind.pairs.out" "$pair_runs")"
+  done
 done | sort -k1,1 -k4,4gr >"$results/pairs.txt"
 dearest() { awk -v kind="$1" '$1 == kind { print $2, $3, $4, $5; exit }' "$results/pairs.txt"; }
 read -r new_from new_to new_ir new_profile < <(dearest new)
@@ -97,7 +111,7 @@ kept_paints=$(paints_of bias-pairs "kept $kept_from $kept_to")
 
 progress "counting instructions of the model, a drift tick and a full repaint"
 model_ir=$(instructions model 200 "$new_from" "$new_to")
-model_moves_ir=$(inclusive "$results/callgrind.model.out" 'Image::SetTop(int)' 200)
+model_moves_ir=$(inclusive "$(dumped model "$results/callgrind.model.out" 200 | cut -d' ' -f2)" 'Image::SetTop(int)' 200)
 tick_ir=$(instructions drift-tick 50)
 if ! full_ir=$(instructions full-repaint 50); then
   echo "bench.sh: the full repaint did not paint every widget once:" >&2
@@ -186,6 +200,12 @@ x11_server_pct=$(field x-server-cpu-percent <<<"$x11")
 x11_ticks=$(field ticks <<<"$x11")
 x11_dirty_kb=$(field private-dirty-kb <<<"$x11")
 
+# --- Sections of other parts of the program ----------------------------------
+# Each measures in a block of its own here and adds its finished rows
+# ("| figure | value | target | met? |") to extra_rows, printed at the end of
+# the table.
+extra_rows=()
+
 # --- The table -----------------------------------------------------------------
 met() { awk -v v="$1" -v t="$3" "BEGIN { print (v $2 t) ? \"yes\" : \"no\" }"; }
 thousands() { sed ':a;s/\B[0-9]\{3\}\>/,&/;ta' <<<"$1"; }
@@ -215,7 +235,7 @@ x11_sum=$(awk -v a="$x11_pct" -v b="$x11_server_pct" 'BEGIN { printf "%.2f", a +
   row "3. one Timer1Timer tick at +0.4 V with its paint (paints: $(paints_of drift-tick drift-tick))" \
     "$(ms "$tick_us") ms median, $(thousands "$tick_ir") instructions" \
     "<= 300,000 instructions" "$(met "$tick_ir" '<=' 300000)"
-  row "4. full repaint at +0.4 V: every widget of the window painted once, whole, and flushed (paints: $(paints_of full-repaint full-repaint))" \
+  row "4. full repaint at +0.4 V: every widget of the window painted once, whole, into an image of the window (QWidget::render, as the tests' full repaint; paints: $(paints_of full-repaint full-repaint))" \
     "$(ms "$full_us") ms median, $(thousands "$full_ir") instructions" "—" "—"
   row "5. start-up to the end of the first full paint ($startup_widgets widgets) and its flush, against a minimal 930 x 613 window with a label and a button, time (median of 15 alternating runs, from the shell's start of the process)" \
     "$(printf '%.1f' "$(awk -v u="$startup_us" 'BEGIN { print u / 1000 }')") ms / $(printf '%.1f' "$(awk -v u="$minimal_us" 'BEGIN { print u / 1000 }')") ms = ${time_ratio} x" \
@@ -239,5 +259,6 @@ x11_sum=$(awk -v a="$x11_pct" -v b="$x11_server_pct" 'BEGIN { printf "%.2f", a +
     "$(met "$x11_dirty_kb" '<' $((15 * 1024)))"
   row "drawing all 18 pictures, first (cold, with Qt's font set-up, as at start-up) / again (warm)" \
     "$(printf '%.2f' "$pictures_first_ms") ms / $(printf '%.2f' "$pictures_ms") ms" "< 10 ms, as assets_bench.cpp expects" "$(met "$pictures_first_ms" '<' 10)"
+  for extra in "${extra_rows[@]}"; do echo "$extra"; done
 }
 progress "raw outputs and callgrind profiles in $results (callgrind_annotate --inclusive=yes FILE)"

@@ -108,8 +108,9 @@ int main(int argc, char** argv) {
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
   const double cpu = CpuSeconds() - cpuBefore;
   const double serverAfter = CpuSecondsOf(serverPid);
-  const double serverPercent = serverBefore < 0 || serverAfter < 0 ? -1 : 100.0 * (serverAfter - serverBefore) / wall;
-  std::printf("cpu-percent=%.4f x-server-cpu-percent=%.4f ticks=%d private-dirty-kb=%lld\n", 100.0 * cpu / wall,
-              serverPercent, ticks, PrivateDirtyKilobytes());
+  const double serverPercent =
+      serverBefore < 0 || serverAfter < 0 ? -1 : 100.0 * (serverAfter - serverBefore) / wall;
+  std::printf("cpu-percent=%.4f x-server-cpu-percent=%.4f ticks=%d private-dirty-kb=%lld\n",
+              100.0 * cpu / wall, serverPercent, ticks, PrivateDirtyKilobytes());
   return 0;
 }

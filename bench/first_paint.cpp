@@ -81,8 +81,8 @@ void FirstFullPaintWatch::ReportIfComplete() {
   const char* launch = std::getenv("TAMSEL_LAUNCH");
   const long long elapsed = launch ? now - ParseEpochMicroseconds(launch) : -1;
   std::printf("first-paint-us=%lld vmhwm-kb=%lld private-dirty-kb=%lld widgets=%zu\n", elapsed,
-              KilobytesOf("/proc/self/status", "VmHWM:"), KilobytesOf("/proc/self/smaps_rollup", "Private_Dirty:"),
-              widgets_.size());
+              KilobytesOf("/proc/self/status", "VmHWM:"),
+              KilobytesOf("/proc/self/smaps_rollup", "Private_Dirty:"), widgets_.size());
   std::fflush(stdout);
   _exit(0);
 }

@@ -1,10 +1,13 @@
 // Runs one of the window's operations a given number of times, for counting
 // its instructions under callgrind:
 //
-//   valgrind --tool=callgrind --instr-atstart=no window_ops bias-change 100 -12 -11
+//   valgrind --tool=callgrind window_ops bias-change 100 -12 -11
 //
-// counts only what runs while MeasuredOperation runs, in every thread (Qt
-// hands large fills and blends to a pool of threads); divide by the count.
+// The counts are zeroed before the measured runs and dumped after them, in
+// one profile named after the operation ("bias-change", or "kept F T" and
+// "new F T" for the pairs): what runs in MeasuredOperation, in every thread
+// (Qt hands some fills and blends to a pool of threads), with what runs
+// between the operations left out. Divide by the count.
 //
 //   model COUNT FROM TO            the model alone, FROM and TO in turn
 //   bias-change COUNT FROM TO      the scroll bar between FROM and TO, both
@@ -33,9 +36,6 @@
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
-#define TAMSEL_START_COUNTING() CALLGRIND_START_INSTRUMENTATION
-#define TAMSEL_STOP_COUNTING() CALLGRIND_STOP_INSTRUMENTATION
-#define TAMSEL_DUMP_COUNTS(name) CALLGRIND_DUMP_STATS_AT(name)
 #else
 #error "window_ops needs valgrind's callgrind.h (the valgrind package)"
 #endif
@@ -82,11 +82,17 @@ void Run(Kind kind, int from, int to, ShownWindow& window, int i) {
   }
 }
 
-// The one function while which callgrind counts, in all threads.
+// What is measured, so named in the profiles.
 [[gnu::noinline]] void MeasuredOperation(Kind kind, int from, int to, ShownWindow& window, int i) {
-  TAMSEL_START_COUNTING();
   Run(kind, from, to, window, i);
-  TAMSEL_STOP_COUNTING();
+}
+
+// Leaves what this thread runs meanwhile out of the counts.
+template <typename Uncounted>
+void WithoutCounting(Uncounted uncounted) {
+  CALLGRIND_TOGGLE_COLLECT;
+  uncounted();
+  CALLGRIND_TOGGLE_COLLECT;
 }
 
 // The model leaves the sprites' repaints pending; they are carried out
@@ -117,11 +123,14 @@ bool Measure(const std::string& label, Kind kind, int from, int to, ShownWindow&
       if (kind == Kind::FullRepaint && !tally.EverythingOnce()) sound = false;
     }
   }
+  CALLGRIND_ZERO_STATS;
   for (int i = 0; i < count; ++i) {
-    Prepare(kind, window);
+    WithoutCounting([&] { Prepare(kind, window); });
     MeasuredOperation(kind, from, to, window, i);
-    Between(kind);
+    WithoutCounting([&] { Between(kind); });
   }
+  std::fflush(stdout);
+  CALLGRIND_DUMP_STATS_AT(label.c_str());
   return sound;
 }
 
@@ -174,15 +183,12 @@ int main(int argc, char** argv) {
     window.WalkTo(operation.from);
     return Measure(argv[1], operation.kind, operation.from, operation.to, window, count) ? 0 : 1;
   }
-  TAMSEL_DUMP_COUNTS("start");
   for (int from = -20; from < 4; ++from) {
     window.WalkTo(from);
     for (Kind kind : {Kind::BiasChange, Kind::BiasChangeNew}) {
       const std::string name = (kind == Kind::BiasChange ? "kept " : "new ") + std::to_string(from) + " " +
                                std::to_string(from + 1);
       Measure(name, kind, from, from + 1, window, count, 4);
-      std::fflush(stdout);
-      TAMSEL_DUMP_COUNTS(name.c_str());
     }
   }
   return 0;

@@ -130,7 +130,8 @@ const QWidget* ParentOfPaintBox(const window::TForm1& form, int number) {
 int PaintTally::WholePaintsOfPaintBox(int number) const {
   const auto found = paints_.find(ParentOfPaintBox(form_, number));
   if (found == paints_.end()) return 0;
-  const QRegion open = Uncovered(widgets_, ParentOfPaintBox(form_, number), PaintBoxNumber(form_, number)->Bounds());
+  const QRegion open =
+      Uncovered(widgets_, ParentOfPaintBox(form_, number), PaintBoxNumber(form_, number)->Bounds());
   int whole = 0;
   for (const QRegion& region : found->second.regions) whole += (open - region).isEmpty();
   return whole;
@@ -148,7 +149,8 @@ int PaintTally::PaintsOfPaintBox(int number) const {
 bool PaintTally::EverythingOnce() const {
   for (const QWidget* widget : widgets_) {
     if (PaintsOf(widget) != 1) return false;
-    if (!(Uncovered(widgets_, widget, widget->rect()) - paints_.at(widget).regions.front()).isEmpty()) return false;
+    if (!(Uncovered(widgets_, widget, widget->rect()) - paints_.at(widget).regions.front()).isEmpty())
+      return false;
   }
   return WholePaintsOfPaintBox(1) == 1 && WholePaintsOfPaintBox(2) == 1;
 }
@@ -160,7 +162,9 @@ std::string PaintTally::Summary() const {
     if (count == 0) continue;
     if (summary.tellp() > 0) summary << ", ";
     const QString name = widget->objectName();
-    summary << (!name.isEmpty() ? name.toStdString() : widget == &form_ ? "Form1" : widget->metaObject()->className())
+    summary << (!name.isEmpty()    ? name.toStdString()
+                : widget == &form_ ? "Form1"
+                                   : widget->metaObject()->className())
             << ' ' << count;
     for (int number : {1, 2}) {
       if (ParentOfPaintBox(form_, number) != widget) continue;

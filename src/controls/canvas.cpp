@@ -44,10 +44,27 @@ void Canvas::DrawPolyline(const QPolygon& polygon) {
   painter_->drawPolyline(polygon);
 }
 
-// Bresenham from `from` towards `to`, stopping one pixel short of `to`.
+// Bresenham from `from` towards `to`, stopping one pixel short of `to`. Runs
+// of pixels along a row or a column are filled as one rectangle: a vertical
+// or horizontal line is one fill, not one per pixel.
 void Canvas::ThinSegment(QPoint from, QPoint to) {
-  WalkLine(from.x(), from.y(), to.x(), to.y(), LineEnd::Left,
-           [this](int x, int y) { painter_->fillRect(x, y, 1, 1, Pen.Color); });
+  QRect run;
+  const auto fill = [this](const QRect& r) {
+    if (!r.isEmpty()) painter_->fillRect(r, Pen.Color);
+  };
+  WalkLine(from.x(), from.y(), to.x(), to.y(), LineEnd::Left, [&](int x, int y) {
+    if (run.isEmpty()) {
+      run = QRect(x, y, 1, 1);
+    } else if (run.height() == 1 && y == run.top() && (x == run.right() + 1 || x == run.left() - 1)) {
+      run |= QRect(x, y, 1, 1);
+    } else if (run.width() == 1 && x == run.left() && (y == run.bottom() + 1 || y == run.top() - 1)) {
+      run |= QRect(x, y, 1, 1);
+    } else {
+      fill(run);
+      run = QRect(x, y, 1, 1);
+    }
+  });
+  fill(run);
 }
 
 }  // namespace tamsel::controls

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVarLengthArray>
+#include <algorithm>
 
 namespace tamsel::controls {
 
@@ -36,10 +37,14 @@ qint64 Waste(const QRect& a, const QRect& b) { return Area(a | b) - Area(a) - Ar
 // the painting of a rectangle costs about as much as a few hundred pixels.
 bool WorthMerging(const QRect& a, const QRect& b) { return Waste(a, b) <= 1024 + (Area(a) + Area(b)) / 2; }
 
-// Whether two rectangles share a pixel; cheaper than asking for the
-// intersection, which most children of a container do not have with a part.
+// Whether two rectangles share a pixel, and the pixels they share: inline,
+// for the loops over every child of a container for every part it paints.
 inline bool Overlap(const QRect& a, const QRect& b) {
   return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+inline QRect Common(const QRect& a, const QRect& b) {
+  return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+               QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
 }
 
 using Rects = QVarLengthArray<QRect, 16>;
@@ -53,8 +58,9 @@ void Subtract(Rects& rects, const QRect& hole) {
       rest.append(r);
       continue;
     }
-    const QRect common = r & hole;
-    if (common.top() > r.top()) rest.append(QRect(QPoint(r.left(), r.top()), QPoint(r.right(), common.top() - 1)));
+    const QRect common = Common(r, hole);
+    if (common.top() > r.top())
+      rest.append(QRect(QPoint(r.left(), r.top()), QPoint(r.right(), common.top() - 1)));
     if (common.bottom() < r.bottom()) {
       rest.append(QRect(QPoint(r.left(), common.bottom() + 1), QPoint(r.right(), r.bottom())));
     }
@@ -72,6 +78,12 @@ void Subtract(Rects& rects, const QRect& hole) {
 
 void GraphicContainer::Invalidate(const QRect& box) {
   if (box.isEmpty()) return;
+  if (!watchedWindow_) {
+    // The window's update request starts every paint of it, whatever asked
+    // for it: that is when Qt must know of every box.
+    watchedWindow_ = window();
+    watchedWindow_->installEventFilter(this);
+  }
   for (const QRect& waiting : pending_) {
     if (waiting.contains(box)) return;  // asked for already
   }
@@ -103,9 +115,21 @@ void GraphicContainer::Invalidate(const QRect& box) {
     }
     pending_[first] |= pending_[second];
     pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(second));
-    merged = pending_[first];
   }
-  update(merged);
+  // One update is enough to have the window paint soon; the rest waits.
+  if (!asked_) {
+    asked_ = true;
+    update(merged);
+  }
+}
+
+bool GraphicContainer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::UpdateRequest && watched == watchedWindow_) {
+    for (const QRect& box : pending_) update(box);
+    pending_.clear();
+    asked_ = false;
+  }
+  return false;
 }
 
 // Each rectangle of the region is painted on its own: the background where no
@@ -114,7 +138,6 @@ void GraphicContainer::Invalidate(const QRect& box) {
 // rectangles makes every fill and picture take its slowest path, so each
 // rectangle is painted with the clip set to it alone.
 void GraphicContainer::paintEvent(QPaintEvent* event) {
-  pending_.clear();
   ++paintNumber_;
   QPainter painter(this);
   const QRegion& region = event->region();
@@ -141,7 +164,8 @@ void GraphicContainer::PaintPart(QPainter& painter, const QRect& dirty) {
   for (const QRect& part : background) PaintBackground(painter, part);
 
   for (const auto& child : graphics_) {
-    if (child->Visible() && Overlap(child->Bounds(), dirty)) child->Paint(painter, child->Bounds() & dirty);
+    if (child->Visible() && Overlap(child->Bounds(), dirty))
+      child->Paint(painter, Common(child->Bounds(), dirty));
   }
 }
 

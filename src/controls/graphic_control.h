@@ -74,7 +74,8 @@ class GraphicContainer : public QWidget {
   // Asks for a repaint of a box of this container's surface. The boxes asked
   // for until the next paint are kept as a few rectangles, each around boxes
   // that lie near one another: many small moves make no long list of areas,
-  // and boxes far apart do not have everything between them repainted.
+  // and boxes far apart do not have everything between them repainted. Qt is
+  // told of them all at once, just before the window paints.
   void Invalidate(const QRect& box);
 
   // Counts this container's paints: what a child works out once per paint
@@ -83,6 +84,7 @@ class GraphicContainer : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Paints the background in `dirty`, and nothing outside it.
   virtual void PaintBackground(QPainter& painter, const QRect& dirty) = 0;
 
@@ -90,7 +92,12 @@ class GraphicContainer : public QWidget {
   void PaintPart(QPainter& painter, const QRect& dirty);
 
   std::vector<std::unique_ptr<GraphicControl>> graphics_;
+  // The rectangles waiting to be painted that Qt has not been told of yet.
   std::vector<QRect> pending_;
+  // Whether Qt has been asked for a paint since it was last told of them,
+  // so that the window will paint and tell it first.
+  bool asked_ = false;
+  QWidget* watchedWindow_ = nullptr;
   unsigned paintNumber_ = 0;
 };
 

@@ -36,10 +36,16 @@ const QImage& Image::Picture() const {
 }
 
 void Image::Paint(QPainter& painter, const QRect& part) {
-  // Only the part of the picture inside the part being painted.
+  // Only the part of the picture inside the part being painted; the whole of
+  // it, the usual case for a sprite, by Qt's shorter way.
   const QImage& picture = Picture();
-  const QRect shown = part & QRect(Bounds().topLeft(), picture.size());
-  if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), picture, shown.translated(-Bounds().topLeft()));
+  const QRect whole(Bounds().topLeft(), picture.size());
+  const QRect shown = part & whole;
+  if (shown == whole) {
+    painter.drawImage(whole.topLeft(), picture);
+  } else if (!shown.isEmpty()) {
+    painter.drawImage(shown.topLeft(), picture, shown.translated(-Bounds().topLeft()));
+  }
 }
 
 QRect Image::OpaqueArea() const {

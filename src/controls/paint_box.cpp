@@ -38,8 +38,9 @@ void PaintBox::Paint(QPainter& painter, const QRect& part) {
   if (ratio == 1.0) {
     painter.drawImage(part.topLeft(), picture, inBox);
   } else {
-    painter.drawImage(QRectF(part), picture,
-                      QRectF(inBox.left() * ratio, inBox.top() * ratio, inBox.width() * ratio, inBox.height() * ratio));
+    painter.drawImage(
+        QRectF(part), picture,
+        QRectF(inBox.left() * ratio, inBox.top() * ratio, inBox.width() * ratio, inBox.height() * ratio));
   }
 }
 

@@ -85,7 +85,8 @@ QByteArray BandDiagramState(const Model& model, int barPosition) {
   const auto pointBytes = static_cast<qsizetype>((kLast - kFirst + 1) * sizeof(Point));
   QByteArray state(static_cast<qsizetype>(sizeof head) + pointBytes, Qt::Uninitialized);
   std::memcpy(state.data(), head, sizeof head);
-  std::memcpy(state.data() + sizeof head, model.BandPoints.From(kFirst), static_cast<std::size_t>(pointBytes));
+  std::memcpy(state.data() + sizeof head, model.BandPoints.From(kFirst),
+              static_cast<std::size_t>(pointBytes));
   return state;
 }
 

@@ -123,8 +123,11 @@ TEST_F(KeptPicturesTest, RepaintDrawsAtOnceAndAKeptStateIsCopied) {
     int column;
     int drawnAfter;  // pictures the handler has drawn in all
   };
-  const Step steps[] = {{"a new state", 30, 2}, {"another", 40, 3}, {"back to the first", 20, 3},
-                        {"back to the second", 30, 3}, {"the same again", 30, 3}};
+  const Step steps[] = {{"a new state", 30, 2},
+                        {"another", 40, 3},
+                        {"back to the first", 20, 3},
+                        {"back to the second", 30, 3},
+                        {"the same again", 30, 3}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     column = step.column;

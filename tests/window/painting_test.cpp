@@ -136,7 +136,8 @@ TEST_F(PaintingTest, AModelChangedDirectlyIsDrawnAtTheNextPaint) {
     // new state: Image21 stands at (447, 62) apart, (402, 132) in contact,
     // on the conduction edge and the junction.
     Image* electron = form->Image21;
-    const QRect part = electron->Bounds().united(electron->Bounds().translated(-6, 0)).translated(form->Panel2->pos());
+    const QRect part =
+        electron->Bounds().united(electron->Bounds().translated(-6, 0)).translated(form->Panel2->pos());
     electron->SetLeft(electron->Left() - 6);
     const QImage partly = Screen();
     form->Panel2->update();  // then all of it, as the window system may ask
@@ -184,8 +185,8 @@ TEST_F(PaintingTest, KeptDiagramsStayWithinTheirBound) {
 class PaintCounts : public QObject {
  public:
   explicit PaintCounts(TForm1& form) : form_(form) {
-    for (QWidget* widget : std::initializer_list<QWidget*>{&form, form.Panel1, form.Panel2, form.Panel3, form.Label1,
-                                                            form.ScrollBar1, form.Button1}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{&form, form.Panel1, form.Panel2, form.Panel3,
+                                                           form.Label1, form.ScrollBar1, form.Button1}) {
       widget->installEventFilter(this);
     }
     for (PaintBox* box : {form.PaintBox1, form.PaintBox2}) {
