@@ -6,7 +6,7 @@
 # Usage: accessibility_bus.sh TAMSEL SCREEN_PROBE
 set -euo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+  exec xvfb-run -a -s "-noreset -screen 0 1280x800x24" "$0" "$@"
 fi
 if [[ -z "${TAMSEL_PRIVATE_SESSION_BUS:-}" ]]; then
   TAMSEL_PRIVATE_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"

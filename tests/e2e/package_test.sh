@@ -83,7 +83,7 @@ kill $program
 expected='Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) '
 [[ $icons == "$expected" ]] || { echo "the window's icons: $icons"; exit 1; }
 INNER
-env -u QT_QPA_PLATFORM -u QT_FATAL_WARNINGS xvfb-run -a bash "$work/see_window.sh"
+env -u QT_QPA_PLATFORM -u QT_FATAL_WARNINGS xvfb-run -a -s "-noreset -screen 0 1280x1024x24" bash "$work/see_window.sh"
 echo "the installed program showed its window, with its icon"
 
 restore

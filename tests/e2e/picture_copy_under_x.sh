@@ -7,7 +7,7 @@
 # Usage: picture_copy_under_x.sh TAMSEL SCREEN_PROBE PICTURE_PROBE
 set -euo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+  exec xvfb-run -a -s "-noreset -screen 0 1280x800x24" "$0" "$@"
 fi
 tamsel=$1 screen_probe=$2 picture_probe=$3
 unset QT_QPA_PLATFORM QT_FATAL_WARNINGS QT_SCALE_FACTOR LC_ALL LC_MESSAGES

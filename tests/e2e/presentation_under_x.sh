@@ -16,7 +16,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
     small) screen=800x600x24 ;;
     *) echo "unknown mode $mode"; exit 2 ;;
   esac
-  exec xvfb-run -a -s "-screen 0 $screen" "$0" "$@"
+  exec xvfb-run -a -s "-noreset -screen 0 $screen" "$0" "$@"
 fi
 tamsel=$2 probe=$3 scaled=$4 out=$5/$mode
 mkdir -p "$out"

@@ -6,7 +6,7 @@
 # Usage: wayland_fallback.sh TAMSEL
 set -uo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+  exec xvfb-run -a -s "-noreset -screen 0 1280x800x24" "$0" "$@"
 fi
 tamsel=$1
 work=$(mktemp -d)

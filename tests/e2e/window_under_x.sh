@@ -5,7 +5,7 @@
 # Usage: window_under_x.sh TAMSEL SCREEN_PROBE OUTPUT_FOLDER
 set -euo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+  exec xvfb-run -a -s "-noreset -screen 0 1280x800x24" "$0" "$@"
 fi
 tamsel=$1 probe=$2 out=$3
 mkdir -p "$out"

@@ -57,6 +57,13 @@ TEST(MemoryMeasureTest, SeesADeliberateOneMegabyteLeak) {
 
 class SoakTest : public WindowTest {
  protected:
+  // The user gives the timers back their handlers, so it goes before the
+  // window does.
+  void TearDown() override {
+    user_.reset();
+    WindowTest::TearDown();
+  }
+
   // One event, then the rules: the whole state always, the pixels it
   // touched every 32nd event and the whole window every 1024th.
   void Did(const std::string& account) {
