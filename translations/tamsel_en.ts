@@ -452,6 +452,18 @@ clockwise</translation>
         <source>+</source>
         <translation>+</translation>
     </message>
+    <message>
+        <source>Spojí nebo rozpojí kov a polovodič</source>
+        <translation>Joins or separates the metal and the semiconductor</translation>
+    </message>
+    <message>
+        <source>Vnější napětí</source>
+        <translation>Bias voltage</translation>
+    </message>
+    <message>
+        <source>-2,0 V až +0,4 V po 0,1 V</source>
+        <translation>−2.0 V to +0.4 V in steps of 0.1 V</translation>
+    </message>
 </context>
 <context>
     <name>tamsel::app::CommandLine</name>

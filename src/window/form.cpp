@@ -82,9 +82,9 @@ void TForm1::CreateComponents() {
   // Tab goes from the button to the scroll bar, and nowhere else.
   setTabOrder(Button1, ScrollBar1);
   // The button reads out its caption; the scroll bar its name and position.
-  Button1->setAccessibleDescription(QStringLiteral("Spojí nebo rozpojí kov a polovodič"));
-  ScrollBar1->setAccessibleName(QStringLiteral("Vnější napětí"));
-  ScrollBar1->setAccessibleDescription(QStringLiteral("-2,0 V až +0,4 V po 0,1 V"));
+  Button1->setAccessibleDescription(tr("Spojí nebo rozpojí kov a polovodič"));
+  ScrollBar1->setAccessibleName(tr("Vnější napětí"));
+  ScrollBar1->setAccessibleDescription(tr("-2,0 V až +0,4 V po 0,1 V"));
 }
 
 GraphicContainer& TForm1::ParentOf(const ComponentSpec& row) {

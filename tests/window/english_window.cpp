@@ -41,6 +41,14 @@ TEST_F(EnglishWindowTest, TextsAreEnglishInEveryState) {
   EXPECT_TRUE(form->Timer2->Enabled());
 }
 
+// What a screen reader says of the two controls is English too.
+TEST_F(EnglishWindowTest, ControlsAreDescribedInEnglish) {
+  EXPECT_EQ(form->ScrollBar1->accessibleName(), QStringLiteral("Bias voltage"));
+  EXPECT_EQ(form->ScrollBar1->accessibleDescription(), QStringLiteral("−2.0 V to +0.4 V in steps of 0.1 V"));
+  EXPECT_EQ(form->Button1->accessibleDescription(),
+            QStringLiteral("Joins or separates the metal and the semiconductor"));
+}
+
 // The widest read-out, the widest label: each must stay inside its panel's
 // bevel and clear of every windowed sibling and every picture that its Czech
 // text clears.
