@@ -206,6 +206,50 @@ x11_dirty_kb=$(field private-dirty-kb <<<"$x11")
 # the table.
 extra_rows=()
 
+# --- The presentation (src/window/presentation*) -------------------------------
+# presentation_bench shows the window on a 1920 x 1080 screen (Qt's offscreen
+# platform given one), full screen at 1080 / 569, and measures it beside the
+# window at 1x, both the same way: each operation with every paint it causes
+# until the screen is up to date. The rows give both and their ratio.
+progress "measuring the presentation at 1920 x 1080 beside the window at 1x"
+cmake --build "$build" --target presentation_bench >>"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+"$bin/presentation_bench" timings --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
+  --benchmark_min_time=0.2 --benchmark_out="$results/presentation_bench.csv" --benchmark_out_format=csv \
+  >>"$log" 2>&1
+# Instructions per run of an operation ($2) shown as designed or presented ($1).
+presentation_ir() {
+  local out=$results/callgrind.presentation.$1.$2.out
+  rm -f "$out"*
+  valgrind --tool=callgrind --callgrind-out-file="$out" "$bin/presentation_bench" ops "$1" "$2" 20 \
+    >"$results/presentation_bench.$1.$2.txt" 2>>"$log"
+  dumped "$1 $2" "$out" 20 | cut -d' ' -f1
+}
+presented_cpu=$("$bin/presentation_bench" cpu 20 2>>"$log")
+echo "presented animating $presented_cpu" >>"$log"
+for operation in tick bias repaint; do
+  case $operation in
+    tick) name=BM_Tick what="one Timer1Timer tick at +0.4 V" target=2 ;;
+    bias) name=BM_BiasChange what="a bias change, +0.0 V <-> +0.1 V" target=2 ;;
+    repaint) name=BM_FullRepaint what="a full repaint of what is shown" target= ;;
+  esac
+  plain_us=$(csv_time "$results/presentation_bench.csv" "$name/presented:0_median")
+  shown_us=$(csv_time "$results/presentation_bench.csv" "$name/presented:1_median")
+  plain_ir=$(presentation_ir 1x "$operation")
+  shown_ir=$(presentation_ir presented "$operation")
+  shown_paints=$(sed -n 's/^paints=//p' "$results/presentation_bench.presented.$operation.txt")
+  extra_rows+=("$(awk -v what="$what" -v pu="$plain_us" -v su="$shown_us" -v pi="$plain_ir" -v si="$shown_ir" \
+    -v paints="$shown_paints" -v target="$target" 'BEGIN {
+      tr = su / pu; ir = si / pi
+      value = sprintf("%.3f ms median, %d instructions; at 1x %.3f ms, %d instructions: %.1f x the time, %.1f x the instructions", su / 1000, si, pu / 1000, pi, tr, ir)
+      if (target == "") { goal = "—"; met = "—" } else { goal = "<= " target " x the 1x figures"; met = (tr <= target && ir <= target) ? "yes" : "no" }
+      printf "| P. presented full screen at 1920 x 1080: %s, with its paints until the screen shows it (screen paints per run: %s) | %s | %s | %s |", what, paints, value, goal, met
+    }')")
+done
+presented_pct=$(field cpu-percent <<<"$presented_cpu")
+extra_rows+=("$(awk -v p="$presented_pct" -v t="$(field ticks <<<"$presented_cpu")" 'BEGIN {
+  printf "| P. CPU offscreen while the current flows at +0.4 V, presented full screen at 1920 x 1080 (20 s, %d ticks) | %.2f %% of one core | < 5 %% | %s |", t, p, (p < 5) ? "yes" : "no"
+}')")
+
 # --- The table -----------------------------------------------------------------
 met() { awk -v v="$1" -v t="$3" "BEGIN { print (v $2 t) ? \"yes\" : \"no\" }"; }
 thousands() { sed ':a;s/\B[0-9]\{3\}\>/,&/;ta' <<<"$1"; }

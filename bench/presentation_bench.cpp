@@ -1,14 +1,18 @@
 // The presentation on a 1920 x 1080 screen beside the window at 1x, both
 // measured the same way here: a Timer1 tick at +0.4 V, a bias change
-// (+0.0 V <-> +0.1 V) and a full repaint, each with every paint it causes
+// (+0.0 V <-> +0.1 V) and a full repaint (every widget of the window asked
+// to repaint itself), each with every paint it causes
 // until what is on the screen is up to date; and the CPU the presentation
 // takes while the current flows with the real timers.
 //
 //   presentation_bench timings [Google Benchmark options]
 //   presentation_bench ops 1x|presented tick|bias|repaint COUNT
-//       runs one operation COUNT times, for callgrind:
-//       valgrind --tool=callgrind --toggle-collect='*MeasuredOperation*' ...
-//       and prints "paints=N", the paints of the screen per run
+//       runs one operation COUNT times, for callgrind (valgrind
+//       --tool=callgrind presentation_bench ops ...): the counts are zeroed
+//       before the measured runs and dumped after them in a profile named
+//       "1x tick", "presented bias", ..., every thread counted (Qt hands
+//       large fills and blends to a pool of threads). Prints "paints=N", the
+//       paints of the shown window's widgets per run.
 //   presentation_bench cpu SECONDS
 //       prints "cpu-percent=... ticks=..." for the presentation at +0.4 V
 //
@@ -29,6 +33,15 @@
 #include <memory>
 #include <string>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TAMSEL_ZERO_COUNTS() CALLGRIND_ZERO_STATS
+#define TAMSEL_DUMP_COUNTS(name) CALLGRIND_DUMP_STATS_AT(name)
+#else
+#define TAMSEL_ZERO_COUNTS() ((void)0)
+#define TAMSEL_DUMP_COUNTS(name) ((void)(name))
+#endif
+
 #include "controls/look.h"
 #include "scenario.h"
 #include "window/form.h"
@@ -40,14 +53,18 @@ namespace {
 using tamsel::window::Presentation;
 using tamsel::window::TForm1;
 
-// Counts the paints of one widget.
+// Counts the paints of the widgets of one window.
 class PaintCounter : public QObject {
  public:
+  QWidget* window = nullptr;
   int paints = 0;
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    paints += event->type() == QEvent::Paint;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window) {
+      ++paints;
+    }
     return false;
   }
 };
@@ -70,15 +87,13 @@ class Scene {
     tamsel::scenario::FormContact(form_);
     tamsel::scenario::WalkTo(form_, 4);
     form_.Timer1->OnTimer = [] {};
-    if (presented) {
-      form_.findChild<Presentation*>()->ToggleFullScreen();
-      form_.findChild<Presentation*>()->Stage()->viewport()->installEventFilter(&counter_);
-    } else {
-      form_.installEventFilter(&counter_);
-    }
+    if (presented) form_.findChild<Presentation*>()->ToggleFullScreen();
+    counter_.window = &Screen();
+    qApp->installEventFilter(&counter_);
     Settle();
   }
   ~Scene() {
+    qApp->removeEventFilter(&counter_);
     if (presented_) form_.findChild<Presentation*>()->LeaveFullScreen();
   }
 
@@ -90,12 +105,11 @@ class Scene {
     form_.ScrollBar1->SetPosition(i % 2 == 0 ? 1 : 0);
     Settle();
   }
+  // Every widget of the window painted again, as when it is uncovered.
   void FullRepaint() {
-    if (presented_) {
-      form_.findChild<Presentation*>()->Stage()->viewport()->repaint();
-    } else {
-      form_.repaint();
-    }
+    form_.update();
+    for (QWidget* widget : form_.findChildren<QWidget*>()) widget->update();
+    Settle();
   }
   int Paints() const { return counter_.paints; }
   QWidget& Screen() {
@@ -118,7 +132,7 @@ void Run(Scene& scene, const std::string& operation, int i) {
   }
 }
 
-// The one function whose instructions callgrind collects.
+// One measured run, apart for profiles.
 [[gnu::noinline]] void MeasuredOperation(Scene& scene, const std::string& operation, int i) {
   Run(scene, operation, i);
 }
@@ -191,7 +205,10 @@ int Ops(const std::string& mode, const std::string& operation, int count) {
   // Warm-up, an even number of runs.
   for (int i = 0; i < 20; ++i) Run(scene, operation, i);
   const int before = scene.Paints();
+  const std::string profile = mode + " " + operation;
+  TAMSEL_ZERO_COUNTS();
   for (int i = 0; i < count; ++i) MeasuredOperation(scene, operation, i);
+  TAMSEL_DUMP_COUNTS(profile.c_str());
   std::printf("paints=%.2f\n", static_cast<double>(scene.Paints() - before) / count);
   return 0;
 }

@@ -71,7 +71,24 @@ QPointF ScaledWindowItem::LayoutPixel(QPointF position) const {
 
 void ScaledWindowItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
   event->setPos(LayoutPixel(event->pos()));
+  QWidget* held = widget();
+  QWidget* focus = held ? held->focusWidget() : nullptr;
   QGraphicsProxyWidget::mousePressEvent(event);
+  if (held && held->focusWidget() != focus) MarkFocusChange(*held, false);
+}
+
+bool ScaledWindowItem::focusNextPrevChild(bool next) {
+  const bool moved = QGraphicsProxyWidget::focusNextPrevChild(next);
+  if (moved && widget()) MarkFocusChange(*widget(), true);
+  return moved;
+}
+
+// What Qt records on a window of its own when its focus moves: whether the
+// keyboard moved it. The control with the focus paints itself again.
+void ScaledWindowItem::MarkFocusChange(QWidget& held, bool byKeyboard) {
+  if (held.testAttribute(Qt::WA_KeyboardFocusChange) == byKeyboard) return;
+  held.setAttribute(Qt::WA_KeyboardFocusChange, byKeyboard);
+  if (QWidget* focus = held.focusWidget()) focus->update();
 }
 
 void ScaledWindowItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {

@@ -47,9 +47,13 @@ class ScaledWindowItem : public QGraphicsProxyWidget {
   void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
   void wheelEvent(QGraphicsSceneWheelEvent* event) override;
   void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+  // The focus shows on a control that the keyboard moved it to, and not on
+  // one that a click gave it to, as in a window of its own.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   QPointF LayoutPixel(QPointF position) const;
+  static void MarkFocusChange(QWidget& held, bool byKeyboard);
   void Render(const QRegion& parts);
 
   std::optional<SharpScaling> scaling_;

@@ -7,18 +7,6 @@
 
 namespace tamsel::window {
 
-namespace {
-
-// a and b mixed, b with `weight` out of 256, each channel rounded.
-inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, unsigned weight) {
-  const std::uint32_t keep = 256 - weight;
-  const std::uint32_t redBlue = ((a & 0xff00ffu) * keep + (b & 0xff00ffu) * weight + 0x800080u) >> 8;
-  const std::uint32_t green = ((a & 0x00ff00u) * keep + (b & 0x00ff00u) * weight + 0x008000u) >> 8;
-  return 0xff000000u | (redBlue & 0xff00ffu) | (green & 0x00ff00u);
-}
-
-}  // namespace
-
 SharpScaling::SharpScaling(QSize source, QSize target)
     : source_(source),
       target_(target),
@@ -77,6 +65,43 @@ QRect SharpScaling::SourceOf(const QRect& box) const {
                QPoint(column(clipped.right()).second, row(clipped.bottom()).second));
 }
 
+namespace {
+
+// Where the processor has AVX2, the mixing loops get a copy made for it
+// too, chosen when the program starts.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TAMSEL_ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define TAMSEL_ALSO_FOR_AVX2
+#endif
+
+// out = (a (256 - w) + b w + 128) / 256 for each of n bytes, with w out of
+// 256 for each byte. Written for the compiler to do many bytes at once.
+TAMSEL_ALSO_FOR_AVX2 void MixBytes(const std::uint8_t* a, const std::uint8_t* b, const std::uint16_t* w,
+                                   std::uint8_t* out, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto mixed = static_cast<std::uint16_t>(a[i] * (256 - w[i]) + b[i] * w[i] + 128);
+    out[i] = static_cast<std::uint8_t>(mixed >> 8);
+  }
+}
+
+// The same with one weight for all bytes.
+TAMSEL_ALSO_FOR_AVX2 void MixBytes(const std::uint8_t* a, const std::uint8_t* b, std::uint16_t w,
+                                   std::uint8_t* out, std::size_t n) {
+  const auto keep = static_cast<std::uint16_t>(256 - w);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto mixed = static_cast<std::uint16_t>(a[i] * keep + b[i] * w + 128);
+    out[i] = static_cast<std::uint8_t>(mixed >> 8);
+  }
+}
+
+const std::uint8_t* Bytes(const std::uint32_t* pixels) {
+  return reinterpret_cast<const std::uint8_t*>(pixels);
+}
+std::uint8_t* Bytes(std::uint32_t* pixels) { return reinterpret_cast<std::uint8_t*>(pixels); }
+
+}  // namespace
+
 // Each source row needed is first scaled across into a line of the box's
 // width; a row of the result is then a copy of such a line, or two of them
 // mixed. Source rows come in order, so two lines are enough.
@@ -85,25 +110,38 @@ void SharpScaling::Scale(const QImage& source, const QRect& box, QImage& out) co
   if (clipped.isEmpty()) return;
   const std::size_t width = static_cast<std::size_t>(clipped.width());
   const Tap* columns = columns_.data() + clipped.left();
-  if (lines_[0].size() < width) {
-    lines_[0].resize(width);
-    lines_[1].resize(width);
+  Buffers& b = buffers_;
+  if (b.lines[0].size() < width) {
+    for (auto& line : b.lines) line.resize(width);
+    b.first.resize(width);
+    b.second.resize(width);
+    b.weights.resize(4 * width);
+  }
+  bool whole = true;
+  for (std::size_t x = 0; x < width; ++x) {
+    for (std::size_t byte = 0; byte < 4; ++byte)
+      b.weights[4 * x + byte] = static_cast<std::uint16_t>(columns[x].weight);
+    whole = whole && columns[x].weight == 0;
   }
   int lineRow[2] = {-1, -1};
   const auto across = [&](int row) -> const std::uint32_t* {
     for (int i : {0, 1}) {
-      if (lineRow[i] == row) return lines_[i].data();
+      if (lineRow[i] == row) return b.lines[static_cast<std::size_t>(i)].data();
     }
     // Replace the line of the lower row: the rows still to come are higher.
     const int i = lineRow[0] < lineRow[1] ? 0 : 1;
     lineRow[i] = row;
-    std::uint32_t* line = lines_[i].data();
+    std::uint32_t* line = b.lines[static_cast<std::size_t>(i)].data();
     const auto* from = reinterpret_cast<const std::uint32_t*>(source.constScanLine(row));
-    for (std::size_t x = 0; x < width; ++x) {
-      const Tap& column = columns[x];
-      line[x] = column.weight == 0 ? from[column.first]
-                                   : Mix(from[column.first], from[column.second], column.weight);
+    if (whole) {
+      for (std::size_t x = 0; x < width; ++x) line[x] = from[columns[x].first];
+      return line;
     }
+    for (std::size_t x = 0; x < width; ++x) {
+      b.first[x] = from[columns[x].first];
+      b.second[x] = from[columns[x].second];
+    }
+    MixBytes(Bytes(b.first.data()), Bytes(b.second.data()), b.weights.data(), Bytes(line), 4 * width);
     return line;
   };
   for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
@@ -115,7 +153,7 @@ void SharpScaling::Scale(const QImage& source, const QRect& box, QImage& out) co
       continue;
     }
     const std::uint32_t* lower = across(row.second);
-    for (std::size_t x = 0; x < width; ++x) to[x] = Mix(upper[x], lower[x], row.weight);
+    MixBytes(Bytes(upper), Bytes(lower), static_cast<std::uint16_t>(row.weight), Bytes(to), 4 * width);
   }
 }
 

@@ -50,8 +50,16 @@ class SharpScaling {
   QSize target_;
   std::vector<Tap> columns_;
   std::vector<Tap> rows_;
-  // Two source rows scaled across, reused from one call to the next.
-  mutable std::array<std::vector<std::uint32_t>, 2> lines_;
+  // Room for one call's work, kept from one call to the next: two source
+  // rows scaled across, the pixels each column is mixed from, and each
+  // column's weight for each of its bytes.
+  struct Buffers {
+    std::array<std::vector<std::uint32_t>, 2> lines;
+    std::vector<std::uint32_t> first;
+    std::vector<std::uint32_t> second;
+    std::vector<std::uint16_t> weights;
+  };
+  mutable Buffers buffers_;
 };
 
 }  // namespace tamsel::window

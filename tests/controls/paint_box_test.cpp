@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <vector>
 
 #include "controls/graphic_control.h"
 #include "controls/image.h"
@@ -217,6 +218,56 @@ TEST(RepaintTogetherTest, BoxesInTwoContainersArePaintedInOnePaintEach) {
   EXPECT_EQ(panel->paints, 1);
   QApplication::processEvents();
   EXPECT_EQ(window.paints + panel->paints, 2) << "nothing left to paint afterwards";
+}
+
+// Many boxes asked for in one container, far apart or close together, are
+// all painted by the window's next paint, and by one paint event.
+TEST(WaitingBoxesTest, EveryBoxAskedForIsPaintedInTheNextPaint) {
+  struct Row {
+    const char* name;
+    std::vector<QPoint> moves;  // each a picture moved by this much
+    bool repaintAtOnce;         // a paint box's Repaint rather than the event loop
+  };
+  const Row rows[] = {
+      {"one move", {{6, 0}}, false},
+      {"moves far apart, as signs at both ends and a chart", {{6, 0}, {-6, 0}, {0, 6}, {0, -6}}, false},
+      {"more moves than rectangles kept",
+       {{2, 0}, {4, 0}, {6, 0}, {0, 2}, {0, 4}, {0, 6}, {2, 2}, {4, 4}},
+       false},
+      {"moves, then a Repaint inside the same call", {{6, 0}, {-6, 0}, {0, 6}}, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PlainContainer window(Qt::green);
+    window.resize(300, 200);
+    PaintBox* box = window.Add<PaintBox>(QStringLiteral("box"), QRect(130, 80, 40, 40));
+    std::vector<Image*> pictures;
+    for (std::size_t i = 0; i < row.moves.size(); ++i) {
+      // Spread over the window: corners, edges and the middle.
+      const QPoint at(10 + static_cast<int>(i % 4) * 80, 10 + static_cast<int>(i / 4) * 150);
+      pictures.push_back(window.Add<Image>(QStringLiteral("picture"), QRect(at, QSize(12, 12)), [] {
+        QImage red(12, 12, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        return red;
+      }));
+    }
+    window.show();
+    QApplication::processEvents();
+    window.paints = 0;
+
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      pictures[i]->SetLeft(pictures[i]->Left() + row.moves[i].x());
+      pictures[i]->SetTop(pictures[i]->Top() + row.moves[i].y());
+    }
+    if (row.repaintAtOnce) {
+      box->Repaint();
+      EXPECT_EQ(window.paints, 1) << "inside the call";
+    }
+    const QImage screen = OnScreen(window);
+    EXPECT_EQ(window.paints, 1);
+    EXPECT_EQ(screen, window.grab().toImage().convertToFormat(QImage::Format_RGB32))
+        << "every box moved from and to is painted";
+  }
 }
 
 }  // namespace

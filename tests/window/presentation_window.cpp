@@ -10,10 +10,12 @@
 #include <QThread>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "window/presentation.h"
 #include "window/presentation_stage.h"
+#include "window/sharp_scaling.h"
 #include "window_fixture.h"
 
 namespace tamsel::window::testing {
@@ -84,9 +86,9 @@ class PresentationTest : public WindowTest {
   QRect Content() const { return Stage()->Content(); }
 
   // The window's repaints reach the stage through a few posted events: the
-  // window's update request, the scene's and the view's.
+  // window's update request, the scene's, the stage's refresh and its paint.
   static void SettleStage() {
-    for (int hop = 0; hop < 4; ++hop) Settle();
+    for (int hop = 0; hop < 8; ++hop) Settle();
   }
   // What the stage shows on its screen now, after its partial repaints.
   QImage StageOnScreen() const {
@@ -130,6 +132,8 @@ struct ScreenCase {
   QSize size;
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
 class PresentationScreenTest : public PresentationTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 // The largest factor that fits is the smaller of the two ratios; the layout
@@ -167,23 +171,33 @@ TEST_P(PresentationScreenTest, FillsTheScreenCentredWithMargins) {
   }
 }
 
-// On screen, after the partial repaints of a bias walk and drift ticks, the
-// stage shows what a fresh rendering of it shows.
-TEST_P(PresentationScreenTest, PartialRepaintsMatchAFullOne) {
+// On screen, after the partial repaints of a formation, a bias walk, drift
+// ticks and focus moving, the stage shows the window's fresh rendering at
+// 1x, scaled: no part it repainted is left behind.
+TEST_P(PresentationScreenTest, ShowsTheWindowScaledAfterItsPartialRepaints) {
   PresentOn(GetParam().screen);
   FormContact();
+  SettleStage();
   WalkTo(-13);
-  Settle();
+  SettleStage();
   WalkTo(4);
   for (int tick = 0; tick < 30; ++tick) {
     form->Timer1Timer(nullptr);
-    Settle();
+    SettleStage();
   }
   form->Timer1->SetEnabled(false);
+  KeyOnStage(Qt::Key_Tab);
   const QImage shown = StageOnScreen();
-  const QImage fresh = Stage()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(shown.size(), fresh.size());
-  EXPECT_TRUE(shown == fresh);
+  const QImage layout = Layout1x();
+  const SharpScaling scaling(kLayout, Content().size());
+  QImage expected(Content().size(), QImage::Format_RGB32);
+  scaling.Scale(layout, QRect(QPoint(0, 0), Content().size()), expected);
+  const QImage content = shown.copy(Content());
+  int wrong = 0;
+  for (int y = 0; y < content.height(); ++y) {
+    for (int x = 0; x < content.width(); ++x) wrong += content.pixel(x, y) != expected.pixel(x, y);
+  }
+  EXPECT_EQ(wrong, 0) << "pixels that differ from the window scaled";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PresentationScreenTest,
@@ -243,6 +257,8 @@ struct LineCase {
   int top;  // the rows of PaintBox1 searched for the line
   int bottom;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class PresentationLineTest : public PresentationTest, public ::testing::WithParamInterface<LineCase> {};
 
@@ -466,6 +482,33 @@ TEST_F(PresentationTest, TheScrollBarAnswersKeysClicksWheelAndDrags) {
   EXPECT_EQ(form->ScrollBar1->Position(), -20);
 }
 
+// Focus moved by the keyboard shows on the control that has it, as in the
+// window at 1x: the same pixels there. A click takes the sign away again.
+TEST_F(PresentationTest, FocusMovedByTabShowsAsAt1x) {
+  TForm1 plain;
+  plain.show();
+  plain.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&plain));
+  scenario::FormContact(plain);
+  plain.Button1->setFocus(Qt::ActiveWindowFocusReason);
+  QTest::keyClick(plain.Button1, Qt::Key_Tab);
+  Settle();
+  ASSERT_TRUE(plain.ScrollBar1->ShowsFocus());
+  const QImage at1x =
+      plain.grab(QRect(QPoint(0, 0), kLayout)).toImage().convertToFormat(QImage::Format_RGB32);
+
+  FormContact();
+  PresentOn("full-hd");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Stage()));
+  KeyOnStage(Qt::Key_Tab);
+  ASSERT_TRUE(form->ScrollBar1->hasFocus());
+  EXPECT_TRUE(form->ScrollBar1->ShowsFocus());
+  EXPECT_TRUE(Layout1x() == at1x);
+
+  ClickOnStage(kStart);
+  EXPECT_FALSE(form->Button1->ShowsFocus()) << "STOP was clicked, not reached by the keyboard";
+}
+
 // Entering, working inside and leaving leaves the window exactly as a
 // second window that was given the same work without the presentation.
 TEST_F(PresentationTest, LeavingGivesTheWindowBackAsItWasPlusWhatWasDone) {
@@ -558,6 +601,8 @@ struct ZoomCase {
   std::vector<Qt::Key> keys;  // each with Ctrl
   int zoom;
 };
+
+void PrintTo(const ZoomCase& c, std::ostream* os) { *os << c.name; }
 
 class PresentationZoomTest : public PresentationTest, public ::testing::WithParamInterface<ZoomCase> {};
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -39,6 +40,7 @@ struct FactorCase {
 };
 
 std::string Named(const ::testing::TestParamInfo<FactorCase>& info) { return info.param.name; }
+void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.name; }
 
 // --- Whole factors -------------------------------------------------------------
 
