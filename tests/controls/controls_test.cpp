@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QThread>
 
+#include "bar_in_window.h"
 #include "controls/graphic_control.h"
 #include "controls/image.h"
 #include "controls/paint_box.h"
@@ -61,20 +62,7 @@ TEST(ImageTest, TransparentLeavesOutTheBottomLeftColourOpaqueShowsAll) {
   }
 }
 
-class ScrollBarTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    window.resize(200, 40);
-    bar = new ScrollBar(&window, -20, 4, 0);
-    bar->setGeometry(32, 10, 121, 17);
-    bar->OnChange = [this] { changes.push_back(bar->Position()); };
-    window.show();
-    QApplication::processEvents();
-  }
-  QWidget window;
-  ScrollBar* bar = nullptr;
-  std::vector<int> changes;
-};
+using ScrollBarTest = BarInWindowTest;
 
 TEST_F(ScrollBarTest, KeysMoveByOneOrToTheEnds) {
   struct Case {

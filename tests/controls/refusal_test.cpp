@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "bar_in_window.h"
 #include "controls/button.h"
 #include "controls/scroll_bar.h"
 
@@ -25,21 +26,12 @@ QAccessibleValueInterface& ValueOf(QWidget& widget) {
   return *accessible->valueInterface();
 }
 
-class ScrollBarRefusalTest : public ::testing::Test {
+class ScrollBarRefusalTest : public BarInWindowTest {
  protected:
   void SetUp() override {
-    window.resize(200, 40);
-    bar = new ScrollBar(&window, -20, 4, 0);
-    bar->setGeometry(32, 10, 121, 17);
+    BarInWindowTest::SetUp();
     bar->SetAccessibleValue(10, [](int position) { return QString::number(position); });
-    bar->OnChange = [this] { changes.push_back(bar->Position()); };
-    window.show();
-    QApplication::processEvents();
   }
-
-  QWidget window;
-  ScrollBar* bar = nullptr;
-  std::vector<int> changes;
 };
 
 // Every way in to the bar's position: the user's, an assistive

@@ -7,21 +7,14 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "bar_in_window.h"
 #include "controls/scroll_bar.h"
 
 namespace tamsel::controls {
 namespace {
 
-class ScrollBarStepsTest : public ::testing::Test {
+class ScrollBarStepsTest : public BarInWindowTest {
  protected:
-  void SetUp() override {
-    window.resize(200, 40);
-    bar = new ScrollBar(&window, -20, 4, 0);
-    bar->setGeometry(32, 10, 121, 17);
-    bar->OnChange = [this] { changes.push_back(bar->Position()); };
-    window.show();
-    QApplication::processEvents();
-  }
 
   // A part of the bar as it is drawn now: the arrows, the groove on either
   // side of the thumb.
@@ -44,10 +37,6 @@ class ScrollBarStepsTest : public ::testing::Test {
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(bar, &wheel);
   }
-
-  QWidget window;
-  ScrollBar* bar = nullptr;
-  std::vector<int> changes;
 };
 
 TEST_F(ScrollBarStepsTest, EveryMouseStepIsOnePosition) {

@@ -6,30 +6,14 @@
 #include <functional>
 #include <string>
 
+#include "qt_test_setup.h"
 #include "controls/timer.h"
 
 namespace tamsel::controls {
 namespace {
 
-// Lets the event loop run until `done` holds; false if it has not after
-// `limitMs`, a bound far beyond what the timers need.
-bool RunEventsUntil(const std::function<bool()>& done, qint64 limitMs = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > limitMs) return false;
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-  }
-  return true;
-}
-
-// Lets real time pass with the event loop running, so that a timer that
-// should not tick has every chance to.
-void RunEventsFor(qint64 ms) {
-  QElapsedTimer clock;
-  clock.start();
-  RunEventsUntil([&] { return clock.elapsed() >= ms; }, ms + 1000);
-}
+using tamsel::test_support::RunEventsUntil;
+using tamsel::test_support::RunEventsFor;
 
 TEST(TimerPauseTest, KeepsTheRestOfThePeriodForTheResume) {
   Timer timer(400);

@@ -1,21 +1,15 @@
 // The window's tests in English: the translation is installed before any
 // window or picture exists, as the program does at start-up.
 #include <QApplication>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
+#include <cstdio>
 
 #include "controls/look.h"
+#include "qt_test_setup.h"
 #include "window/language.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS")) qputenv("QT_FATAL_WARNINGS", "1");
-  std::unique_ptr<QTemporaryDir> runtime;
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    runtime = std::make_unique<QTemporaryDir>();
-    if (runtime->isValid()) qputenv("XDG_RUNTIME_DIR", runtime->path().toLocal8Bit());
-  }
+  const auto runtime = tamsel::test_support::PrepareQtTests();
   ::testing::InitGoogleTest(&argc, argv);
   int qtArgc = 1;
   QApplication application(qtArgc, argv);

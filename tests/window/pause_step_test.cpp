@@ -9,31 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "qt_test_setup.h"
 #include "window/pause_step.h"
 #include "window_fixture.h"
 
 namespace tamsel::window::testing {
 namespace {
 
-// Lets the event loop run until `done` holds; false if it has not after a
-// bound far beyond anything the window needs.
-bool RunEventsUntil(const std::function<bool()>& done, qint64 limitMs = 10000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > limitMs) return false;
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-  }
-  return true;
-}
-
-// Lets real time pass with the event loop running, time in which a timer
-// that ought to be still would have ticked several times.
-void RunEventsFor(qint64 ms) {
-  QElapsedTimer clock;
-  clock.start();
-  RunEventsUntil([&] { return clock.elapsed() >= ms; }, ms + 1000);
-}
+using tamsel::test_support::RunEventsUntil;
+using tamsel::test_support::RunEventsFor;
 
 // Everything an animation tick can change, as one comparable text.
 std::string State(const TForm1& form) {

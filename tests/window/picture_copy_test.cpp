@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "window/name_tips.h"
@@ -163,6 +164,8 @@ const Unwritable kUnwritable[] = {
      },
      QStringLiteral("Do složky nelze zapisovat.")},
 };
+
+void PrintTo(const Unwritable& place, std::ostream* os) { *os << place.name; }
 
 class UnwritableTest : public PictureCopyTest, public ::testing::WithParamInterface<Unwritable> {
  protected:

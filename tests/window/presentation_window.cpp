@@ -13,6 +13,7 @@
 #include <ostream>
 #include <vector>
 
+#include "qt_test_setup.h"
 #include "window/presentation.h"
 #include "window/presentation_stage.h"
 #include "window/sharp_scaling.h"
@@ -20,6 +21,8 @@
 
 namespace tamsel::window::testing {
 namespace {
+
+using tamsel::test_support::RunEventsUntil;
 
 constexpr QSize kLayout(921, 569);
 constexpr QRgb kMargin = 0x404040;
@@ -34,17 +37,6 @@ QScreen* ScreenNamed(const QString& name) {
     if (screen->name() == name) return screen;
   }
   return nullptr;
-}
-
-bool RunEventsUntil(const std::function<bool()>& done, qint64 limitMs = 10000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > limitMs) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return true;
 }
 
 // How dark a pixel is against white: 0 for white, 1 for black.

@@ -5,26 +5,16 @@
 #include <array>
 #include <functional>
 
+#include "qt_test_setup.h"
 #include "window_fixture.h"
 
 namespace tamsel::window::testing {
 namespace {
 
+using tamsel::test_support::RunEventsUntil;
+
 constexpr std::array<int, 24> kContactLeft = {23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
                                               275, 302, 321, 348, 375, 402, 445, 504, 579, 648, 728, 792};
-
-// Lets the event loop run until `done` holds or `limitMs` has passed; the
-// limit is far beyond anything the window needs, so it only ends a hang.
-bool RunEventsUntil(const std::function<bool()>& done, qint64 limitMs = 10000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > limitMs) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return true;
-}
 
 using RealTimersTest = WindowTest;
 

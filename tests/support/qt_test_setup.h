@@ -1,0 +1,50 @@
+// What every Qt test program needs before its application object exists,
+// and the event-loop waits of the tests that use the real timers. Header
+// only, so that the control layer's tests can use it without the window.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <memory>
+
+namespace tamsel::test_support {
+
+// Qt's platform (`platform` unless the environment names one), warnings
+// made fatal so that any warning fails the test that caused it, and a
+// private runtime folder where the session has none, as under CI (Qt warns
+// without one). The folder goes when the returned object does.
+inline std::unique_ptr<QTemporaryDir> PrepareQtTests(const char* platform = "offscreen") {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", platform);
+  if (qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS")) qputenv("QT_FATAL_WARNINGS", "1");
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return nullptr;
+  auto runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tamsel-tests-XXXXXX"));
+  if (runtime->isValid()) qputenv("XDG_RUNTIME_DIR", QDir::toNativeSeparators(runtime->path()).toLocal8Bit());
+  return runtime;
+}
+
+// Lets the event loop run until `done` holds; false if it has not after
+// `limitMs`, a bound far beyond what the timers need.
+inline bool RunEventsUntil(const std::function<bool()>& done, qint64 limitMs = 10000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > limitMs) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+// Lets real time pass with the event loop running, time in which a timer
+// that ought to be still would have ticked several times.
+inline void RunEventsFor(qint64 ms) {
+  QElapsedTimer clock;
+  clock.start();
+  RunEventsUntil([&] { return clock.elapsed() >= ms; }, ms + 1000);
+}
+
+}  // namespace tamsel::test_support
