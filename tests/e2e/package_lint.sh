@@ -67,9 +67,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # Computed by dpkg-shlibdeps, with versions, and what no library link shows.
 for dependency in 'libc6 (>=' 'libstdc++6 (>=' 'libgcc-s1' 'libqt6widgets6 (>=' 'libxcb1' \
-  qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
+  qt6-qpa-plugins qt6-translations-l10n; do
   [[ $depends == *"$dependency"* ]] || fail "Depends lacks $dependency"
 done
+# The faces are built into the program.
+[[ $depends != *fonts-liberation* ]] || fail "Depends names a font package, though the faces are built in"
 [[ $(dpkg-deb -f "$deb" Description | wc -l) -gt 5 ]] || fail "the package has no extended description"
 [[ -n $(dpkg-deb -f "$deb" Homepage) ]] || fail "the package has no Homepage"
 
