@@ -174,7 +174,7 @@ AccessibleGraphic::AccessibleGraphic(QWidget& parent, const QString& objectName,
   show();
 }
 
-Accessibility::Accessibility(TForm1& form) : QObject(&form), form_(form) {
+Accessibility::Accessibility(TForm1& form) : QObject(&form), form_(form), bar_(form.ScrollBar1) {
   setObjectName(QStringLiteral("Accessibility"));
   QAccessible::installFactory(WindowInterface);  // once: a factory installed already is not added again
   // The window may have been asked for before the factory was there (an
@@ -206,7 +206,7 @@ Accessibility::Accessibility(TForm1& form) : QObject(&form), form_(form) {
 }
 
 bool Accessibility::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == form_.ScrollBar1 && event->type() == QEvent::EnabledChange) ScheduleRefresh();
+  if (watched == bar_ && event->type() == QEvent::EnabledChange) ScheduleRefresh();
   return QObject::eventFilter(watched, event);
 }
 

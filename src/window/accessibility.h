@@ -85,6 +85,10 @@ class Accessibility : public QObject {
   void Refresh();
 
   TForm1& form_;
+  // The scroll bar, whose events are watched. Compared by this pointer, not
+  // through the form: the bar's last events come while the form is being
+  // destroyed, when the form is no longer a TForm1.
+  const QObject* const bar_;
   AccessibleGraphic* bandDiagram_;
   AccessibleGraphic* chart_;
   AccessibleGraphic* characteristic_;
