@@ -163,6 +163,10 @@ void PresentationStage::Hold(QWidget& window, QSize layout) {
   // Holding a window clears this; it is the window's own again once released.
   quitOnClose_ = window.testAttribute(Qt::WA_QuitOnClose);
   layout_ = layout;
+  if (!item_) {
+    item_ = new ScaledWindowItem;
+    scene()->addItem(item_);
+  }
   item_->setWidget(&window);
   window.resize(layout);
   window.show();
@@ -178,7 +182,7 @@ void PresentationStage::Release() {
   layout_ = QSize();
 }
 
-QWidget* PresentationStage::Held() const { return item_->widget(); }
+QWidget* PresentationStage::Held() const { return item_ ? item_->widget() : nullptr; }
 
 void PresentationStage::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
@@ -190,7 +194,7 @@ void PresentationStage::resizeEvent(QResizeEvent* event) {
 void PresentationStage::Relayout() {
   const QSize view = viewport()->size();
   scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(view)));
-  if (layout_.isEmpty() || view.isEmpty()) return;
+  if (!item_ || layout_.isEmpty() || view.isEmpty()) return;
   const qreal ratio = viewport()->devicePixelRatioF();
   const QSize device(qRound(view.width() * ratio), qRound(view.height() * ratio));
   const double factor = std::min(static_cast<double>(device.width()) / layout_.width(),

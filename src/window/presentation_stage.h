@@ -3,6 +3,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <functional>
 #include <optional>
@@ -80,7 +81,7 @@ class PresentationStage : public QGraphicsView {
 
   ScaledWindowItem& Item() const { return *item_; }
   // Where the layout is shown, in device pixels of the view.
-  QRect Content() const { return item_->Device(); }
+  QRect Content() const { return item_ ? item_->Device() : QRect(); }
 
   static const QColor kMargin;
 
@@ -98,7 +99,10 @@ class PresentationStage : public QGraphicsView {
   void Relayout();
   void Refresh();
 
-  ScaledWindowItem* item_;
+  // Qt deletes the item when the window it holds is destroyed while held
+  // (as when the program ends with the window scaled down); then this is
+  // null, and a window held again gets a new item.
+  QPointer<ScaledWindowItem> item_;
   QSize layout_;
   bool quitOnClose_ = true;
   bool refreshQueued_ = false;

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -663,6 +664,26 @@ TEST_F(PresentationTest, OnASmallScreenTheWindowOpensScaledDownWhole) {
   // The scaled-down window works.
   ClickOnStage(kStart);
   EXPECT_EQ(form->Button1->Caption(), "STOP");
+}
+
+// A window destroyed while the stage holds it (the program ending with its
+// window scaled down) takes Qt's item for it along; the stage holds nothing
+// then, and can hold a window again.
+TEST(PresentationStageTest, AWindowDestroyedWhileHeldIsLetGo) {
+  PresentationStage stage;
+  stage.resize(200, 100);
+  auto window = std::make_unique<QWidget>();
+  stage.Hold(*window, QSize(100, 50));
+  ASSERT_EQ(stage.Held(), window.get());
+  window.reset();
+  EXPECT_EQ(stage.Held(), nullptr);
+  EXPECT_TRUE(stage.Content().isEmpty());
+  stage.Release();
+  QWidget other;
+  stage.Hold(other, QSize(100, 50));
+  EXPECT_EQ(stage.Held(), &other);
+  stage.Release();
+  EXPECT_EQ(stage.Held(), nullptr);
 }
 
 TEST_F(PresentationTest, OnAScreenLargeEnoughNothingIsFitted) {
