@@ -8,6 +8,7 @@ set -euo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then
   exec xvfb-run -a -s "-noreset -screen 0 1280x800x24" "$0" "$@"
 fi
+source "$(dirname "$0")/x_windows.sh"
 if [[ -z "${TAMSEL_PRIVATE_SESSION_BUS:-}" ]]; then
   TAMSEL_PRIVATE_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
@@ -49,12 +50,7 @@ has_owner org.a11y.Bus || { echo "the AT-SPI bus launcher did not come up"; exit
 LANGUAGE=cs QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$tamsel" &
 program=$!
 
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Tamsel$' 2>/dev/null | head -n1) && [[ -n $window ]] && break
-  sleep 0.1
-done
-[[ -n $window ]] || { echo "no window titled Tamsel appeared"; exit 1; }
+window=$(window_named '^Tamsel$') || { echo "no window titled Tamsel appeared"; exit 1; }
 # There is no window manager: give the window the keyboard as one would, so
 # that keys typed from now on reach it as a user's do.
 xdotool windowfocus --sync "$window"

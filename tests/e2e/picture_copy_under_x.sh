@@ -9,6 +9,7 @@ set -euo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then
   exec xvfb-run -a -s "-noreset -screen 0 1280x800x24" "$0" "$@"
 fi
+source "$(dirname "$0")/x_windows.sh"
 tamsel=$1 screen_probe=$2 picture_probe=$3
 unset QT_QPA_PLATFORM QT_FATAL_WARNINGS QT_SCALE_FACTOR LC_ALL LC_MESSAGES
 # In Czech, as designed: the dialogs' titles below are Czech.
@@ -24,24 +25,6 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache X
 program=$!
 trap 'kill $program 2>/dev/null || true; wait $program 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# The first visible window whose title matches $1, waited for up to 10 s.
-window_named() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [[ -n $id ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-# Waits up to 10 s for a window titled $1 to go.
-window_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # Keys typed to the window $1, as from the keyboard: the window gets the focus first.
 keys_to() {

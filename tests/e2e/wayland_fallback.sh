@@ -8,6 +8,7 @@ set -uo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then
   exec xvfb-run -a -s "-noreset -screen 0 1280x800x24" "$0" "$@"
 fi
+source "$(dirname "$0")/x_windows.sh"
 tamsel=$1
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
@@ -19,12 +20,7 @@ unset QT_FATAL_WARNINGS WAYLAND_SOCKET XDG_SESSION_TYPE
 for asked in wayland "wayland;xcb"; do
   QT_QPA_PLATFORM=$asked WAYLAND_DISPLAY=nowhere "$tamsel" 2>"$work/said" &
   program=$!
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Tamsel$' 2>/dev/null | head -n1) && [[ -n $window ]] && break
-    sleep 0.1
-  done
-  [[ -n $window ]] || { echo "$asked: no window on X11"; cat "$work/said"; exit 1; }
+  window_named '^Tamsel$' >/dev/null || { echo "$asked: no window on X11"; cat "$work/said"; exit 1; }
   kill $program
   wait $program 2>/dev/null
   program=

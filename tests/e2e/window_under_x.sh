@@ -7,6 +7,7 @@ set -euo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then
   exec xvfb-run -a -s "-noreset -screen 0 1280x800x24" "$0" "$@"
 fi
+source "$(dirname "$0")/x_windows.sh"
 tamsel=$1 probe=$2 out=$3
 mkdir -p "$out"
 unset QT_QPA_PLATFORM QT_FATAL_WARNINGS
@@ -17,12 +18,7 @@ export XDG_RUNTIME_DIR=$runtime
 program=$!
 trap 'kill $program 2>/dev/null || true; rm -rf "$runtime"' EXIT
 
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Tamsel$' 2>/dev/null | head -n1) && [[ -n $window ]] && break
-  sleep 0.1
-done
-[[ -n $window ]] || { echo "no window titled Tamsel appeared"; exit 1; }
+window=$(window_named '^Tamsel$') || { echo "no window titled Tamsel appeared"; exit 1; }
 
 # Waits (up to 10 s) until every given pixel matches, then saves the screenshot.
 expect() {
