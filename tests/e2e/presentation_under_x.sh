@@ -18,6 +18,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
   esac
   exec xvfb-run -a -s "-noreset -screen 0 $screen" "$0" "$@"
 fi
+source "$(dirname "$0")/x_windows.sh"
 tamsel=$2 probe=$3 scaled=$4 out=$5/$mode
 mkdir -p "$out"
 unset QT_QPA_PLATFORM QT_FATAL_WARNINGS QT_SCALE_FACTOR
@@ -45,18 +46,6 @@ shown_window() {
   return 1
 }
 
-# Waits (up to 10 s) until every given pixel matches, then saves the screenshot.
-expect() {
-  local tool=$1 window=$2 name=$3
-  shift 3
-  for _ in $(seq 100); do
-    if "$tool" "$window" --save "$out/$name.png" "$@" >/dev/null; then return 0; fi
-    sleep 0.1
-  done
-  echo "stage '$name':"
-  "$tool" "$window" "$@" || true
-  exit 1
-}
 
 # The window pixel at the centre of layout pixel ($1, $2) shown scaled on a
 # window of $3 x $4: the layout's 921 x 569 pixels scaled by the largest

@@ -20,23 +20,12 @@ trap 'kill $program 2>/dev/null || true; rm -rf "$runtime"' EXIT
 
 window=$(window_named '^Tamsel$') || { echo "no window titled Tamsel appeared"; exit 1; }
 
-# Waits (up to 10 s) until every given pixel matches, then saves the screenshot.
-expect() {
-  local name=$1; shift
-  for _ in $(seq 100); do
-    if "$probe" "$window" --save "$out/$name.png" "$@" >/dev/null; then return 0; fi
-    sleep 0.1
-  done
-  echo "stage '$name':"
-  "$probe" "$window" "$@" || true
-  exit 1
-}
 
 # Paint-box points in client pixels: PaintBox1 (x, y) is (48 + x, 8 + y),
 # PaintBox2 (x, y) is (312 + x, 360 + y).
 black=000000 white=ffffff red=ff0000 green=c0dcc0 sky=a6caf0
 
-expect apart \
+expect "$probe" "$window" apart \
   458 68 $black   471 68 $black   464 68 $white \
   477 108 $black  487 108 $white \
   168 308 $sky \
@@ -44,20 +33,20 @@ expect apart \
 
 xdotool mousemove --window "$window" 90 268 click 1   # START
 # The formation's end: the fill reaches 444 at equilibrium, the marker stays at 0 V.
-expect contact \
+expect "$probe" "$window" contact \
   488 324 $green  493 324 $white  464 324 $black \
   453 460 $red
 
 xdotool key --window "$window" Tab
 for _ in $(seq 10); do xdotool key --window "$window" Left; done
 # -1.0 V: the fill reaches 499 and the marker stands at (110, 115).
-expect reverse \
+expect "$probe" "$window" reverse \
   547 324 $green  548 324 $white \
   422 470 $red    430 475 $red   421 475 !$red  422 479 !$red
 
 xdotool key --window "$window" End
 # +0.4 V: no fill, the marker at (189, 59).
-expect forward \
+expect "$probe" "$window" forward \
   466 324 $white  488 324 $white \
   501 440 $red    480 419 $red   422 475 !$red
 echo "the window behaved at every stage"

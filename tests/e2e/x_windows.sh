@@ -1,5 +1,6 @@
 # Sourced by the tests that use the real program on an X display: waiting
-# for its windows to come and go, as a person watching the screen would.
+# for its windows to come and go, and for what they show, as a person
+# watching the screen would.
 
 # The first visible window whose title matches $1, waited for up to 10 s.
 window_named() {
@@ -18,4 +19,19 @@ window_gone() {
     sleep 0.1
   done
   return 1
+}
+
+# Waits (up to 10 s) until a probe ($1: screen_probe or scaled_probe) finds
+# every given pixel of window $2 as given, then keeps its screenshot as
+# "$out/$3.png"; otherwise says what differs and ends the test.
+expect() {
+  local tool=$1 window=$2 name=$3
+  shift 3
+  for _ in $(seq 100); do
+    if "$tool" "$window" --save "$out/$name.png" "$@" >/dev/null; then return 0; fi
+    sleep 0.1
+  done
+  echo "stage '$name':"
+  "$tool" "$window" "$@" || true
+  exit 1
 }
