@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config      # the build
   qt6-base-dev                   # Qt 6 Widgets
+  libfontconfig-dev              # the program's own font configuration
   qt6-svg-dev                    # the icon, rendered from its SVG while building
   qt6-tools-dev qt6-l10n-tools   # the translations: CMake's Linguist rules, lupdate and lrelease
   qt6-translations-l10n          # Qt's own texts in Czech

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/platform.h"
 #include "controls/look.h"
+#include "fonts/font_configuration.h"
 #include "window/form.h"
 #include "window/language.h"
 
@@ -26,6 +27,9 @@ int RunProgram(char* programName, const std::function<void(window::TForm1&)>& be
   // Qt sees the program's name alone: main has answered any other command
   // line (command_line.h).
   NameApplication();
+  // Before anything reads a font, so that fontconfig never reads the
+  // system's files (font_configuration.h).
+  fonts::UseOwnFontConfiguration();
   int argc = 1;
   char* arguments[] = {programName, nullptr};
   QApplication application(argc, arguments);

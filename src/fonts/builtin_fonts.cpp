@@ -3,11 +3,14 @@
 #include <QFontDatabase>
 #include <QString>
 
+#include "fonts/font_configuration.h"
+
 namespace tamsel::fonts {
 
 namespace {
 
 bool Load() {
+  UseOwnFontConfiguration();
   bool all = true;
   for (const char* face :
        {"LiberationSans-Bold.ttf", "LiberationSans-BoldItalic.ttf", "LiberationSerif-Bold.ttf"}) {

@@ -1,36 +1,54 @@
 #!/usr/bin/env bash
-# The window's faces are built into the program: where the only fonts are
-# DejaVu, or where there are none at all, every render of the window is pixel
-# for pixel the one it gives with the Liberation fonts installed.
+# The window's faces are built into the program, and it draws them with its
+# own font settings: whatever the machine's fontconfig says, whatever the
+# user's says, and where fontconfig would find no fonts at all, every render
+# of the window is pixel for pixel the one it gives on a plain machine.
 # Usage: fonts_built_in.sh RENDER_WINDOW IMAGE_CHECK
 set -euo pipefail
 render=$1 check=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -m 700 "$work/runtime"
+mkdir -m 700 "$work/runtime" "$work/empty"
 export XDG_RUNTIME_DIR=$work/runtime QT_FATAL_WARNINGS=1
 dejavu=/usr/share/fonts/truetype/dejavu
 [[ -d $dejavu ]] || { echo "DejaVu is not installed ($dejavu)"; exit 1; }
-fc-list ':family=Liberation Sans' | grep -q . || { echo "Liberation is not installed: nothing to compare with"; exit 1; }
 
-# A fontconfig with the system's rules and only the given font folders.
-fonts_conf() {
+# Settings that change how every text is drawn, with DejaVu's folder alone.
+other_settings() {
   echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd"><fontconfig>'
-  for folder in "$@"; do echo "<dir>$folder</dir>"; done
-  echo "<cachedir>$work/cache</cachedir><include ignore_missing=\"yes\">/etc/fonts/conf.d</include></fontconfig>"
+  echo "<dir>$dejavu</dir><cachedir>$work/cache</cachedir>"
+  echo '<match target="pattern"><edit name="antialias" mode="assign"><bool>false</bool></edit>'
+  echo '<edit name="hintstyle" mode="assign"><const>hintfull</const></edit>'
+  echo '<edit name="rgba" mode="assign"><const>rgb</const></edit></match></fontconfig>'
 }
-fonts_conf "$dejavu" >"$work/dejavu.conf"
-fonts_conf >"$work/none.conf"
-if FONTCONFIG_FILE=$work/dejavu.conf fc-list | grep -qi liberation; then
-  echo "the DejaVu-only fontconfig still finds Liberation"
+other_settings >"$work/machine.conf"
+mkdir -p "$work/home/fontconfig"
+other_settings >"$work/home/fontconfig/fonts.conf"
+
+# Each case, with what fontconfig itself makes of it, so that the case is
+# known to bite.
+cases=(machine user no_fonts)
+environment_of() {
+  case $1 in
+    machine) echo "FONTCONFIG_FILE=$work/machine.conf" ;;
+    user) echo "XDG_CONFIG_HOME=$work/home" ;;
+    no_fonts) echo "FONTCONFIG_SYSROOT=$work/empty" ;;
+  esac
+}
+env "$(environment_of machine)" fc-match -f '%{antialias}' 'Liberation Sans:bold' | grep -qx False ||
+  { echo "fontconfig does not read the machine's settings given"; exit 1; }
+env "$(environment_of user)" fc-match -f '%{antialias}' 'Liberation Sans:bold' | grep -qx False ||
+  { echo "fontconfig does not read the user's settings given"; exit 1; }
+if env "$(environment_of no_fonts)" fc-list 2>/dev/null | grep -q .; then
+  echo "fontconfig still finds fonts under an empty system root"
   exit 1
 fi
 
-"$render" "$work/installed"
-for fonts in dejavu none; do
-  echo "fonts: $fonts only"
-  FONTCONFIG_FILE=$work/$fonts.conf "$render" "$work/$fonts"
+"$render" "$work/plain"
+for case in "${cases[@]}"; do
+  echo "case: $case ($(environment_of "$case"))"
+  env "$(environment_of "$case")" "$render" "$work/$case"
   pairs=()
-  for picture in "$work"/installed/*.png; do pairs+=("$picture" "$work/$fonts/$(basename "$picture")"); done
+  for picture in "$work"/plain/*.png; do pairs+=("$picture" "$work/$case/$(basename "$picture")"); done
   "$check" same "${pairs[@]}"
 done
