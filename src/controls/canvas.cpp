@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "common/bresenham.h"
+#include "controls/wide_lines.h"
 
 namespace tamsel::controls {
 
@@ -22,22 +23,47 @@ QPen WidePen(const PenSettings& settings) {
 }
 }  // namespace
 
+// Wide lines go straight into the pixels of a picture drawn as it is, in an
+// opaque colour (wide_lines.h); anywhere else Qt strokes them.
+QImage* Canvas::WideLineTarget() const {
+  return Pen.Color.alpha() == 255 && WideLines::Draws(Pen.Width) ? WideLines::Target(*painter_) : nullptr;
+}
+
 void Canvas::Segment(QPoint from, QPoint to) {
+  if (preparing_ && WideLines::Draws(Pen.Width)) WideLines::Prepare(to - from, Pen.Width);
   if (!painter_) return;
   if (Pen.Width <= 1) {
     ThinSegment(from, to);
+    return;
+  }
+  if (QImage* image = WideLineTarget()) {
+    WideLines::Segment(*image, from, to, Pen.Width, Pen.Color.rgb());
     return;
   }
   painter_->setPen(WidePen(Pen));
   painter_->drawLine(from, to);
 }
 
-// A wide polyline is one stroke with round joins; a thin one is its segments,
-// each without its end point.
+// A wide polyline is one stroke with round joins, which covers the pixels of
+// its segments with round ends; a thin one is its segments, each without its
+// end point.
 void Canvas::DrawPolyline(const QPolygon& polygon) {
+  if (preparing_ && WideLines::Draws(Pen.Width)) {
+    if (polygon.size() == 1) WideLines::Prepare(QPoint(0, 0), Pen.Width);
+    for (int i = 1; i < polygon.size(); ++i) WideLines::Prepare(polygon.point(i) - polygon.point(i - 1), Pen.Width);
+  }
   if (!painter_) return;
   if (Pen.Width <= 1) {
     for (int i = 1; i < polygon.size(); ++i) ThinSegment(polygon.point(i - 1), polygon.point(i));
+    return;
+  }
+  if (QImage* image = WideLineTarget()) {
+    if (polygon.size() == 1) {
+      WideLines::Segment(*image, polygon.point(0), polygon.point(0), Pen.Width, Pen.Color.rgb());
+    }
+    for (int i = 1; i < polygon.size(); ++i) {
+      WideLines::Segment(*image, polygon.point(i - 1), polygon.point(i), Pen.Width, Pen.Color.rgb());
+    }
     return;
   }
   painter_->setPen(WidePen(Pen));

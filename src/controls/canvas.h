@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QPolygon>
 
+class QImage;
 class QPainter;
 
 namespace tamsel::controls {
@@ -43,14 +44,25 @@ class Canvas {
 
   // Only while the paint box paints.
   void Begin(QPainter* painter) { painter_ = painter; }
-  void End() { painter_ = nullptr; }
+  void End() {
+    painter_ = nullptr;
+    preparing_ = false;
+  }
+  // Until End, nothing is drawn: the wide lines asked for have their masks
+  // made ready (wide_lines.h), so that drawing them later only copies them.
+  void BeginPreparing() {
+    painter_ = nullptr;
+    preparing_ = true;
+  }
 
  private:
   void Segment(QPoint from, QPoint to);
   void DrawPolyline(const QPolygon& polygon);
   void ThinSegment(QPoint from, QPoint to);
+  QImage* WideLineTarget() const;
 
   QPainter* painter_ = nullptr;
+  bool preparing_ = false;
   QPoint position_;
 };
 
