@@ -26,7 +26,12 @@ QPen WidePen(const PenSettings& settings) {
 // Wide lines go straight into the pixels of a picture drawn as it is, in an
 // opaque colour (wide_lines.h); anywhere else Qt strokes them.
 QImage* Canvas::WideLineTarget() const {
-  return Pen.Color.alpha() == 255 && WideLines::Draws(Pen.Width) ? WideLines::Target(*painter_) : nullptr;
+  if (Pen.Color.alpha() != 255 || !WideLines::Draws(Pen.Width)) return nullptr;
+  if (!targetKnown_) {
+    target_ = WideLines::Target(*painter_);
+    targetKnown_ = true;
+  }
+  return target_;
 }
 
 void Canvas::Segment(QPoint from, QPoint to) {

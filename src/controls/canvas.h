@@ -43,16 +43,21 @@ class Canvas {
   void FillRect(int left, int top, int right, int bottom);
 
   // Only while the paint box paints.
-  void Begin(QPainter* painter) { painter_ = painter; }
+  void Begin(QPainter* painter) {
+    painter_ = painter;
+    targetKnown_ = false;
+  }
   void End() {
     painter_ = nullptr;
     preparing_ = false;
+    targetKnown_ = false;
   }
   // Until End, nothing is drawn: the wide lines asked for have their masks
   // made ready (wide_lines.h), so that drawing them later only copies them.
   void BeginPreparing() {
     painter_ = nullptr;
     preparing_ = true;
+    targetKnown_ = false;
   }
 
  private:
@@ -63,6 +68,10 @@ class Canvas {
 
   QPainter* painter_ = nullptr;
   bool preparing_ = false;
+  // Whether the painter paints straight into an image, asked once a paint:
+  // the canvas changes nothing of the painter that it depends on.
+  mutable bool targetKnown_ = false;
+  mutable QImage* target_ = nullptr;
   QPoint position_;
 };
 

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tamsel::controls {
 
 namespace {
@@ -17,7 +21,14 @@ struct Run {
   int left;
   int right;  // inclusive
 };
-using Mask = std::vector<Run>;
+struct Mask {
+  std::vector<Run> runs;
+  // The box of the runs, relative to the start.
+  int top = 0;
+  int bottom = -1;
+  int left = 0;
+  int right = -1;
+};
 
 struct Key {
   int dx;
@@ -59,17 +70,57 @@ Mask Draw(const Key& key) {
       if (row[x] != black) continue;
       const int left = x;
       while (x + 1 < picture.width() && row[x + 1] == black) ++x;
-      mask.push_back({y - start.y(), left - start.x(), x - start.x()});
+      mask.runs.push_back({y - start.y(), left - start.x(), x - start.x()});
     }
+  }
+  if (!mask.runs.empty()) {
+    mask.top = mask.runs.front().dy;
+    mask.bottom = mask.runs.back().dy;
+    mask.left = std::min_element(mask.runs.begin(), mask.runs.end(), [](const Run& a, const Run& b) {
+                  return a.left < b.left;
+                })->left;
+    mask.right = std::max_element(mask.runs.begin(), mask.runs.end(), [](const Run& a, const Run& b) {
+                   return a.right < b.right;
+                 })->right;
   }
   return mask;
 }
 
+// Neighbouring segments of a curve often have the same vector: the last
+// mask found is asked first. Forgetting the masks forgets it too.
+struct LastFound {
+  Key key{0, 0, 0};
+  const Mask* mask = nullptr;
+};
+LastFound last;
+
 const Mask& MaskOf(const Key& key) {
+  if (last.mask && last.key == key) return *last.mask;
   auto& masks = Masks();
-  if (auto found = masks.find(key); found != masks.end()) return found->second;
-  if (masks.size() >= WideLines::kMaxMasks) masks.clear();
-  return masks.emplace(key, Draw(key)).first->second;
+  auto found = masks.find(key);
+  if (found == masks.end()) {
+    if (masks.size() >= WideLines::kMaxMasks) {
+      masks.clear();
+    }
+    found = masks.emplace(key, Draw(key)).first;
+  }
+  last = {key, &found->second};
+  return found->second;
+}
+
+// A run is a few pixels long, and each is written by two or three masks
+// where segments meet: four pixels a store, the last four of a run written
+// again where they overlap the store before.
+void FillRun(QRgb* begin, QRgb* end, QRgb pixel) {
+#if defined(__SSE2__)
+  if (end - begin >= 4) {
+    const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+    for (QRgb* p = begin; p < end - 4; p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 4), four);
+    return;
+  }
+#endif
+  for (QRgb* p = begin; p < end; ++p) *p = pixel;
 }
 
 }  // namespace
@@ -96,16 +147,25 @@ void WideLines::Segment(QImage& image, QPoint from, QPoint to, int width, QRgb c
   const int w = image.width();
   const int h = image.height();
   const qsizetype stride = image.bytesPerLine();
-  uchar* bits = image.bits();
+  uchar* const bits = image.bits();
   const QRgb pixel = colour | 0xff000000u;
-  for (const Run& run : mask) {
+  const bool inside = from.y() + mask.top >= 0 && from.y() + mask.bottom < h && from.x() + mask.left >= 0 &&
+                      from.x() + mask.right < w;
+  if (inside) {
+    for (const Run& run : mask.runs) {
+      auto* row = reinterpret_cast<QRgb*>(bits + (from.y() + run.dy) * stride);
+      FillRun(row + from.x() + run.left, row + from.x() + run.right + 1, pixel);
+    }
+    return;
+  }
+  for (const Run& run : mask.runs) {
     const int y = from.y() + run.dy;
     if (y < 0 || y >= h) continue;
     const int left = std::max(0, from.x() + run.left);
     const int right = std::min(w - 1, from.x() + run.right);
     if (left > right) continue;
     auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-    std::fill(row + left, row + right + 1, pixel);
+    FillRun(row + left, row + right + 1, pixel);
   }
 }
 
