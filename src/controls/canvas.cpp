@@ -14,7 +14,12 @@ void Canvas::LineTo(int x, int y) {
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
   if (!painter_ || Brush.Style != BrushStyle::Solid || right <= left || bottom <= top) return;
-  painter_->fillRect(left, top, right - left, bottom - top, Brush.Color);
+  const QRect rect(left, top, right - left, bottom - top);
+  if (const WideLines::Pixels* pixels = Brush.Color.alpha() == 255 ? StraightPixels() : nullptr) {
+    WideLines::Fill(*pixels, rect, Brush.Color.rgb());
+    return;
+  }
+  painter_->fillRect(rect, Brush.Color);
 }
 
 namespace {
@@ -23,15 +28,18 @@ QPen WidePen(const PenSettings& settings) {
 }
 }  // namespace
 
-// Wide lines go straight into the pixels of a picture drawn as it is, in an
-// opaque colour (wide_lines.h); anywhere else Qt strokes them.
-QImage* Canvas::WideLineTarget() const {
-  if (Pen.Color.alpha() != 255 || !WideLines::Draws(Pen.Width)) return nullptr;
+// Wide lines and solid fills go straight into the pixels of a picture drawn
+// as it is, in an opaque colour (wide_lines.h); anywhere else Qt draws them.
+const WideLines::Pixels* Canvas::StraightPixels() const {
   if (!targetKnown_) {
     target_ = WideLines::Target(*painter_);
     targetKnown_ = true;
   }
-  return target_;
+  return target_ ? &*target_ : nullptr;
+}
+
+const WideLines::Pixels* Canvas::WideLinePixels() const {
+  return Pen.Color.alpha() == 255 && WideLines::Draws(Pen.Width) ? StraightPixels() : nullptr;
 }
 
 void Canvas::Segment(QPoint from, QPoint to) {
@@ -41,8 +49,8 @@ void Canvas::Segment(QPoint from, QPoint to) {
     ThinSegment(from, to);
     return;
   }
-  if (QImage* image = WideLineTarget()) {
-    WideLines::Segment(*image, from, to, Pen.Width, Pen.Color.rgb());
+  if (const WideLines::Pixels* pixels = WideLinePixels()) {
+    WideLines::Segment(*pixels, from, to, Pen.Width, Pen.Color.rgb());
     return;
   }
   painter_->setPen(WidePen(Pen));
@@ -62,12 +70,12 @@ void Canvas::DrawPolyline(const QPolygon& polygon) {
     for (int i = 1; i < polygon.size(); ++i) ThinSegment(polygon.point(i - 1), polygon.point(i));
     return;
   }
-  if (QImage* image = WideLineTarget()) {
+  if (const WideLines::Pixels* pixels = WideLinePixels()) {
     if (polygon.size() == 1) {
-      WideLines::Segment(*image, polygon.point(0), polygon.point(0), Pen.Width, Pen.Color.rgb());
+      WideLines::Segment(*pixels, polygon.point(0), polygon.point(0), Pen.Width, Pen.Color.rgb());
     }
     for (int i = 1; i < polygon.size(); ++i) {
-      WideLines::Segment(*image, polygon.point(i - 1), polygon.point(i), Pen.Width, Pen.Color.rgb());
+      WideLines::Segment(*pixels, polygon.point(i - 1), polygon.point(i), Pen.Width, Pen.Color.rgb());
     }
     return;
   }

@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QPoint>
 #include <QPolygon>
+#include <optional>
 
-class QImage;
+#include "controls/wide_lines.h"
+
 class QPainter;
 
 namespace tamsel::controls {
@@ -64,14 +66,15 @@ class Canvas {
   void Segment(QPoint from, QPoint to);
   void DrawPolyline(const QPolygon& polygon);
   void ThinSegment(QPoint from, QPoint to);
-  QImage* WideLineTarget() const;
+  const WideLines::Pixels* StraightPixels() const;
+  const WideLines::Pixels* WideLinePixels() const;
 
   QPainter* painter_ = nullptr;
   bool preparing_ = false;
   // Whether the painter paints straight into an image, asked once a paint:
   // the canvas changes nothing of the painter that it depends on.
   mutable bool targetKnown_ = false;
-  mutable QImage* target_ = nullptr;
+  mutable std::optional<WideLines::Pixels> target_;
   QPoint position_;
 };
 

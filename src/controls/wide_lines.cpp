@@ -4,8 +4,11 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -86,25 +89,34 @@ Mask Draw(const Key& key) {
   return mask;
 }
 
-// Neighbouring segments of a curve often have the same vector: the last
-// mask found is asked first. Forgetting the masks forgets it too.
-struct LastFound {
-  Key key{0, 0, 0};
-  const Mask* mask = nullptr;
-};
-LastFound last;
+// The short vectors that curves are made of are found in a table, without
+// hashing: a mask, once made, stays where it is until all are forgotten.
+constexpr int kNearX = 16;
+constexpr int kNearY = 64;
+using Near = std::array<const Mask*, 2 * (2 * kNearX + 1) * (2 * kNearY + 1)>;
+Near& NearMasks() {
+  static Near near{};
+  return near;
+}
+const Mask** NearSlot(const Key& key) {
+  if (key.width < 2 || key.width > 3 || std::abs(key.dx) > kNearX || std::abs(key.dy) > kNearY) return nullptr;
+  const int index = ((key.width - 2) * (2 * kNearX + 1) + key.dx + kNearX) * (2 * kNearY + 1) + key.dy + kNearY;
+  return &NearMasks()[static_cast<std::size_t>(index)];
+}
 
 const Mask& MaskOf(const Key& key) {
-  if (last.mask && last.key == key) return *last.mask;
+  const Mask** slot = NearSlot(key);
+  if (slot && *slot) return **slot;
   auto& masks = Masks();
   auto found = masks.find(key);
   if (found == masks.end()) {
     if (masks.size() >= WideLines::kMaxMasks) {
       masks.clear();
+      NearMasks().fill(nullptr);
     }
     found = masks.emplace(key, Draw(key)).first;
   }
-  last = {key, &found->second};
+  if (slot) *slot = &found->second;
   return found->second;
 }
 
@@ -125,47 +137,52 @@ void FillRun(QRgb* begin, QRgb* end, QRgb pixel) {
 
 }  // namespace
 
-QImage* WideLines::Target(QPainter& painter) {
+std::optional<WideLines::Pixels> WideLines::Target(QPainter& painter) {
   QPaintEngine* engine = painter.paintEngine();
   QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-  if (!device || device->devType() != QInternal::Image || painter.device() != device) return nullptr;
+  if (!device || device->devType() != QInternal::Image || painter.device() != device) return std::nullopt;
   auto* image = static_cast<QImage*>(device);
   const QImage::Format format = image->format();
   const bool straight = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                         format == QImage::Format_ARGB32_Premultiplied;
-  if (!straight || !image->isDetached() || image->devicePixelRatio() != 1.0) return nullptr;
-  if (painter.deviceTransform().type() != QTransform::TxNone || painter.hasClipping()) return nullptr;
+  if (!straight || !image->isDetached() || image->devicePixelRatio() != 1.0) return std::nullopt;
+  if (painter.deviceTransform().type() != QTransform::TxNone || painter.hasClipping()) return std::nullopt;
   if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0 ||
       painter.testRenderHint(QPainter::Antialiasing)) {
-    return nullptr;
+    return std::nullopt;
   }
-  return image;
+  return Pixels{image->bits(), image->bytesPerLine(), image->width(), image->height()};
 }
 
-void WideLines::Segment(QImage& image, QPoint from, QPoint to, int width, QRgb colour) {
+void WideLines::Segment(const Pixels& pixels, QPoint from, QPoint to, int width, QRgb colour) {
   const Mask& mask = MaskOf({to.x() - from.x(), to.y() - from.y(), width});
-  const int w = image.width();
-  const int h = image.height();
-  const qsizetype stride = image.bytesPerLine();
-  uchar* const bits = image.bits();
   const QRgb pixel = colour | 0xff000000u;
-  const bool inside = from.y() + mask.top >= 0 && from.y() + mask.bottom < h && from.x() + mask.left >= 0 &&
-                      from.x() + mask.right < w;
+  const bool inside = from.y() + mask.top >= 0 && from.y() + mask.bottom < pixels.height &&
+                      from.x() + mask.left >= 0 && from.x() + mask.right < pixels.width;
   if (inside) {
     for (const Run& run : mask.runs) {
-      auto* row = reinterpret_cast<QRgb*>(bits + (from.y() + run.dy) * stride);
+      auto* row = reinterpret_cast<QRgb*>(pixels.bits + (from.y() + run.dy) * pixels.stride);
       FillRun(row + from.x() + run.left, row + from.x() + run.right + 1, pixel);
     }
     return;
   }
   for (const Run& run : mask.runs) {
     const int y = from.y() + run.dy;
-    if (y < 0 || y >= h) continue;
+    if (y < 0 || y >= pixels.height) continue;
     const int left = std::max(0, from.x() + run.left);
-    const int right = std::min(w - 1, from.x() + run.right);
+    const int right = std::min(pixels.width - 1, from.x() + run.right);
     if (left > right) continue;
-    auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+    auto* row = reinterpret_cast<QRgb*>(pixels.bits + y * pixels.stride);
     FillRun(row + left, row + right + 1, pixel);
+  }
+}
+
+void WideLines::Fill(const Pixels& pixels, const QRect& rect, QRgb colour) {
+  const QRect inside = rect & QRect(0, 0, pixels.width, pixels.height);
+  const QRgb pixel = colour | 0xff000000u;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(pixels.bits + y * pixels.stride);
+    FillRun(row + inside.left(), row + inside.right() + 1, pixel);
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QRgb>
-#include <vector>
+#include <QtGlobal>
+#include <optional>
 
 class QImage;
 class QPainter;
@@ -18,20 +20,33 @@ namespace tamsel::controls {
 // instructions a segment; copying a mask, a few per row.
 class WideLines {
  public:
-  // The painter, if it paints straight into an image's pixels as they are:
-  // one of Qt's 32-bit formats, no transformation, no clip, plain
-  // composition, no antialiasing, full opacity. Otherwise null, and lines
-  // are left to Qt.
-  static QImage* Target(QPainter& painter);
+  // The 32-bit pixels of an image being painted.
+  struct Pixels {
+    uchar* bits;
+    qsizetype stride;
+    int width;
+    int height;
+  };
+
+  // The pixels the painter paints into, if it paints straight into them as
+  // they are: one of Qt's 32-bit formats, no transformation, no clip, plain
+  // composition, no antialiasing, full opacity. Otherwise none, and lines
+  // are left to Qt. They stay valid while the painter paints and nothing
+  // else changes its image.
+  static std::optional<Pixels> Target(QPainter& painter);
 
   // The widths drawn here: those whose strokes are known to equal Qt's
-  // (widths_test: every band diagram, and random polylines).
+  // (wide_lines_test: random polylines; band_painting_test: every band
+  // diagram).
   static bool Draws(int width) { return width == 2 || width == 3; }
 
-  // Draws the segment from `from` to `to`, `width` pixels wide (one that
-  // Draws)
-  // with round ends, in an opaque colour, as Qt's aliased stroke would.
-  static void Segment(QImage& image, QPoint from, QPoint to, int width, QRgb colour);
+  // Draws the segment from `from` to `to`, `width` pixels wide (a width
+  // that Draws) with round ends, in an opaque colour, as Qt's aliased
+  // stroke would.
+  static void Segment(const Pixels& pixels, QPoint from, QPoint to, int width, QRgb colour);
+
+  // A solid rectangle in an opaque colour, as QPainter::fillRect fills it.
+  static void Fill(const Pixels& pixels, const QRect& rect, QRgb colour);
 
   // Has the masks of these segments drawn now, so that drawing them later
   // costs only the copy.

@@ -140,7 +140,7 @@ TEST_P(WideLinesLeftToQtTest, DrawsWhatQtDraws) {
     QPainter painter(&image);
     if (u.prepare) u.prepare(painter);
     if (u.width == 3 && u.colour.alpha() == 255) {
-      EXPECT_EQ(WideLines::Target(painter), nullptr);
+      EXPECT_FALSE(WideLines::Target(painter).has_value());
     }
   }
 }
@@ -170,7 +170,7 @@ TEST(WideLinesTest, APictureForADenseScreenIsLeftToQt) {
   QImage image = Paper(QSize(100, 100));
   image.setDevicePixelRatio(2);
   QPainter painter(&image);
-  EXPECT_EQ(WideLines::Target(painter), nullptr);
+  EXPECT_FALSE(WideLines::Target(painter).has_value());
 }
 
 TEST(WideLinesTest, PreparingDrawsNothingAndMakesTheMasks) {
