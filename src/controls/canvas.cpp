@@ -71,11 +71,10 @@ void Canvas::DrawPolyline(const QPolygon& polygon) {
     return;
   }
   if (const WideLines::Pixels* pixels = WideLinePixels()) {
-    if (polygon.size() == 1) {
-      WideLines::Segment(*pixels, polygon.point(0), polygon.point(0), Pen.Width, Pen.Color.rgb());
-    }
+    const QRgb colour = Pen.Color.rgb();
+    if (polygon.size() == 1) WideLines::Segment(*pixels, polygon.point(0), polygon.point(0), Pen.Width, colour);
     for (int i = 1; i < polygon.size(); ++i) {
-      WideLines::Segment(*pixels, polygon.point(i - 1), polygon.point(i), Pen.Width, Pen.Color.rgb());
+      WideLines::Segment(*pixels, polygon.point(i - 1), polygon.point(i), Pen.Width, colour);
     }
     return;
   }

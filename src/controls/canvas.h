@@ -37,6 +37,15 @@ class Canvas {
   // Draws through points[0..lastIndex]; leaves the current position alone.
   template <typename PointLike>
   void Polyline(const PointLike* points, int lastIndex) {
+    if (const WideLines::Pixels* pixels = painter_ ? WideLinePixels() : nullptr) {
+      // Straight into the picture, as DrawPolyline would, without a polygon.
+      const QRgb colour = Pen.Color.rgb();
+      if (lastIndex == 0) WideLines::Segment(*pixels, At(points[0]), At(points[0]), Pen.Width, colour);
+      for (int i = 1; i <= lastIndex; ++i) {
+        WideLines::Segment(*pixels, At(points[i - 1]), At(points[i]), Pen.Width, colour);
+      }
+      return;
+    }
     QPolygon polygon(lastIndex + 1);
     for (int i = 0; i <= lastIndex; ++i) polygon.setPoint(i, points[i].x, points[i].y);
     DrawPolyline(polygon);
@@ -63,6 +72,10 @@ class Canvas {
   }
 
  private:
+  template <typename PointLike>
+  static QPoint At(const PointLike& p) {
+    return QPoint(p.x, p.y);
+  }
   void Segment(QPoint from, QPoint to);
   void DrawPolyline(const QPolygon& polygon);
   void ThinSegment(QPoint from, QPoint to);

@@ -18,11 +18,13 @@ namespace tamsel::controls {
 
 namespace {
 
-// The pixels of one stroked segment, row by row, relative to its start.
+// The pixels of one stroked segment, relative to its start: a run of pixels
+// repeated on `rows` rows one below the other (a vertical line is one run).
 struct Run {
   int dy;
   int left;
   int right;  // inclusive
+  int rows;
 };
 struct Mask {
   std::vector<Run> runs;
@@ -73,12 +75,20 @@ Mask Draw(const Key& key) {
       if (row[x] != black) continue;
       const int left = x;
       while (x + 1 < picture.width() && row[x + 1] == black) ++x;
-      mask.runs.push_back({y - start.y(), left - start.x(), x - start.x()});
+      const Run run{y - start.y(), left - start.x(), x - start.x(), 1};
+      if (!mask.runs.empty()) {
+        Run& above = mask.runs.back();
+        if (above.dy + above.rows == run.dy && above.left == run.left && above.right == run.right) {
+          ++above.rows;
+          continue;
+        }
+      }
+      mask.runs.push_back(run);
     }
   }
   if (!mask.runs.empty()) {
     mask.top = mask.runs.front().dy;
-    mask.bottom = mask.runs.back().dy;
+    mask.bottom = mask.runs.back().dy + mask.runs.back().rows - 1;
     mask.left = std::min_element(mask.runs.begin(), mask.runs.end(), [](const Run& a, const Run& b) {
                   return a.left < b.left;
                 })->left;
@@ -98,15 +108,13 @@ Near& NearMasks() {
   static Near near{};
   return near;
 }
-const Mask** NearSlot(const Key& key) {
+inline const Mask** NearSlot(const Key& key) {
   if (key.width < 2 || key.width > 3 || std::abs(key.dx) > kNearX || std::abs(key.dy) > kNearY) return nullptr;
   const int index = ((key.width - 2) * (2 * kNearX + 1) + key.dx + kNearX) * (2 * kNearY + 1) + key.dy + kNearY;
   return &NearMasks()[static_cast<std::size_t>(index)];
 }
 
-const Mask& MaskOf(const Key& key) {
-  const Mask** slot = NearSlot(key);
-  if (slot && *slot) return **slot;
+[[gnu::noinline]] const Mask& MakeOrFind(const Key& key, const Mask** slot) {
   auto& masks = Masks();
   auto found = masks.find(key);
   if (found == masks.end()) {
@@ -118,6 +126,12 @@ const Mask& MaskOf(const Key& key) {
   }
   if (slot) *slot = &found->second;
   return found->second;
+}
+
+inline const Mask& MaskOf(const Key& key) {
+  const Mask** slot = NearSlot(key);
+  if (slot && *slot) return **slot;
+  return MakeOrFind(key, slot);
 }
 
 // A run is a few pixels long, and each is written by two or three masks
@@ -161,19 +175,24 @@ void WideLines::Segment(const Pixels& pixels, QPoint from, QPoint to, int width,
                       from.x() + mask.left >= 0 && from.x() + mask.right < pixels.width;
   if (inside) {
     for (const Run& run : mask.runs) {
-      auto* row = reinterpret_cast<QRgb*>(pixels.bits + (from.y() + run.dy) * pixels.stride);
-      FillRun(row + from.x() + run.left, row + from.x() + run.right + 1, pixel);
+      uchar* line = pixels.bits + (from.y() + run.dy) * pixels.stride;
+      for (int k = 0; k < run.rows; ++k, line += pixels.stride) {
+        auto* row = reinterpret_cast<QRgb*>(line);
+        FillRun(row + from.x() + run.left, row + from.x() + run.right + 1, pixel);
+      }
     }
     return;
   }
   for (const Run& run : mask.runs) {
-    const int y = from.y() + run.dy;
-    if (y < 0 || y >= pixels.height) continue;
     const int left = std::max(0, from.x() + run.left);
     const int right = std::min(pixels.width - 1, from.x() + run.right);
     if (left > right) continue;
-    auto* row = reinterpret_cast<QRgb*>(pixels.bits + y * pixels.stride);
-    FillRun(row + left, row + right + 1, pixel);
+    const int top = std::max(0, from.y() + run.dy);
+    const int bottom = std::min(pixels.height - 1, from.y() + run.dy + run.rows - 1);
+    for (int y = top; y <= bottom; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(pixels.bits + y * pixels.stride);
+      FillRun(row + left, row + right + 1, pixel);
+    }
   }
 }
 
