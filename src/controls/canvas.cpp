@@ -58,8 +58,8 @@ void Canvas::Segment(QPoint from, QPoint to) {
 }
 
 // A wide polyline is one stroke with round joins, which covers the pixels of
-// its segments with round ends; a thin one is its segments, each without its
-// end point.
+// its segments with round ends (Polyline copies those straight into a picture
+// drawn as it is); a thin one is its segments, each without its end point.
 void Canvas::DrawPolyline(const QPolygon& polygon) {
   if (preparing_ && WideLines::Draws(Pen.Width)) {
     if (polygon.size() == 1) WideLines::Prepare(QPoint(0, 0), Pen.Width);
@@ -68,14 +68,6 @@ void Canvas::DrawPolyline(const QPolygon& polygon) {
   if (!painter_) return;
   if (Pen.Width <= 1) {
     for (int i = 1; i < polygon.size(); ++i) ThinSegment(polygon.point(i - 1), polygon.point(i));
-    return;
-  }
-  if (const WideLines::Pixels* pixels = WideLinePixels()) {
-    const QRgb colour = Pen.Color.rgb();
-    if (polygon.size() == 1) WideLines::Segment(*pixels, polygon.point(0), polygon.point(0), Pen.Width, colour);
-    for (int i = 1; i < polygon.size(); ++i) {
-      WideLines::Segment(*pixels, polygon.point(i - 1), polygon.point(i), Pen.Width, colour);
-    }
     return;
   }
   painter_->setPen(WidePen(Pen));

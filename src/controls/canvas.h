@@ -38,7 +38,7 @@ class Canvas {
   template <typename PointLike>
   void Polyline(const PointLike* points, int lastIndex) {
     if (const WideLines::Pixels* pixels = painter_ ? WideLinePixels() : nullptr) {
-      // Straight into the picture, as DrawPolyline would, without a polygon.
+      // Straight into the picture, each segment with round ends.
       const QRgb colour = Pen.Color.rgb();
       if (lastIndex == 0) WideLines::Segment(*pixels, At(points[0]), At(points[0]), Pen.Width, colour);
       for (int i = 1; i <= lastIndex; ++i) {
