@@ -7,20 +7,29 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace tamsel::window {
 
 const QColor PresentationStage::kMargin(64, 64, 64);
 
+namespace {
+
+// Screen pixels that merging two rectangles to be repainted may add.
+constexpr qint64 kWasteMerged = 2048;
+
+}  // namespace
+
 ScaledWindowItem::ScaledWindowItem() = default;
 
 void ScaledWindowItem::Place(QSize layout, const QRect& device, qreal ratio) {
   if (layout.isEmpty() || device.isEmpty()) return;
-  scaling_.emplace(layout, device.size());
+  scaled_.emplace(layout, device.size());
   device_ = device;
   ratio_ = ratio;
   if (frame_.size() != layout) frame_ = QImage(layout, QImage::Format_RGB32);
@@ -30,35 +39,39 @@ void ScaledWindowItem::Place(QSize layout, const QRect& device, qreal ratio) {
   setPos(QPointF(device.topLeft()) / ratio);
   setTransform(QTransform::fromScale(device.width() / (layout.width() * ratio),
                                      device.height() / (layout.height() * ratio)));
+  // The whole view is painted anew after this.
   Render(QRegion(frame_.rect()));
+  changed_.clear();
 }
 
 void ScaledWindowItem::Render(const QRegion& parts) {
   QWidget* held = widget();
   if (!held || parts.isEmpty()) return;
-  QPainter painter(&frame_);
-  held->render(&painter, parts.boundingRect().topLeft(), parts);
+  {
+    QPainter painter(&frame_);
+    held->render(&painter, parts.boundingRect().topLeft(), parts);
+  }
+  for (const QRect& part : parts) scaled_->Update(frame_, part, changed_);
 }
 
 // The scene hands every part that the window repaints to the item's cache,
 // each part apart; it paints the cache's exposed parts when the item is
 // drawn. Drawing the item into one pixel of nowhere has that happen now.
-QRegion ScaledWindowItem::Refresh() {
-  if (!scene() || !scaling_) return {};
+std::vector<QRect> ScaledWindowItem::Refresh() {
+  if (!scene() || !scaled_) return {};
   QImage nowhere(1, 1, QImage::Format_RGB32);
   {
     QPainter painter(&nowhere);
     scene()->render(&painter, QRectF(0, 0, 1, 1), QRectF(scenePos(), QSizeF(1, 1)));
   }
-  return std::exchange(repainted_, QRegion());
+  return std::exchange(changed_, {});
 }
 
 void ScaledWindowItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-  if (!widget() || !scaling_) return;
+  if (!widget() || !scaled_) return;
   const QRegion parts =
       (painter->hasClipping() ? painter->clipRegion() : QRegion(frame_.rect())) & frame_.rect();
   Render(parts);
-  repainted_ += parts;
 }
 
 // An event's position is the top-left corner of the pixel under the
@@ -209,37 +222,90 @@ void PresentationStage::Relayout() {
 
 void PresentationStage::Refresh() {
   if (!Held()) return;
-  const QRegion parts = item_->Refresh();
+  const std::vector<QRect> parts = item_->Refresh();
   const SharpScaling* scaling = item_->Scaling();
-  if (parts.isEmpty() || !scaling) return;
+  if (parts.empty() || !scaling) return;
   const qreal ratio = viewport()->devicePixelRatioF();
-  QRegion view;
+  // Nearby rectangles are merged where that adds few pixels: the region Qt
+  // makes of them costs more for every rectangle it holds.
+  const auto area = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
+  std::vector<QRect> merged;
   for (const QRect& part : parts) {
     const QRect device = scaling->TargetOf(part).translated(Content().topLeft());
+    const auto joins = std::find_if(merged.begin(), merged.end(), [&](const QRect& m) {
+      return area(m.united(device)) - area(m) - area(device) <= kWasteMerged;
+    });
+    if (joins == merged.end()) {
+      merged.push_back(device);
+    } else {
+      *joins = joins->united(device);
+    }
+  }
+  QRegion view;
+  for (const QRect& device : merged) {
     view += QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect();
   }
   viewport()->update(view);
 }
 
+namespace {
+
+// The pixels a painter on a widget paints into, where they are the 32-bit
+// pixels of an image (the window's backing store) at one pixel for each of
+// the widget's, shifted by whole pixels: where the widget's pixel (0, 0) is;
+// null where they are not.
+struct DevicePixels {
+  std::uint8_t* origin = nullptr;
+  qsizetype stride = 0;
+};
+
+DevicePixels StraightPixels(QPainter& painter) {
+  QPaintEngine* engine = painter.paintEngine();
+  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return {};
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  const bool straight = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+  if (!straight || !image->isDetached() || image->devicePixelRatio() != 1.0) return {};
+  const QTransform shift = painter.deviceTransform();
+  if (shift.type() > QTransform::TxTranslate || shift.dx() != std::floor(shift.dx()) ||
+      shift.dy() != std::floor(shift.dy())) {
+    return {};
+  }
+  return DevicePixels{image->bits() + static_cast<qsizetype>(shift.dy()) * image->bytesPerLine() +
+                          static_cast<qsizetype>(shift.dx()) * 4,
+                      image->bytesPerLine()};
+}
+
+}  // namespace
+
 // The view's pixels in the region: the margins in their colour, the rest
-// scaled from the held window's frame.
+// scaled from the held window's frame, written straight into the pixels
+// the view paints into where it can.
 void PresentationStage::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const qreal ratio = viewport()->devicePixelRatioF();
-  const QRect content = Held() && item_->Scaling() ? Content() : QRect();
+  const ScaledFrame* scaled = Held() ? item_->Scaled() : nullptr;
+  const QRect content = scaled ? Content() : QRect();
   const auto logical = [ratio](const QRect& device) {
     return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
   };
+  const DevicePixels straight = ratio == 1.0 ? StraightPixels(painter) : DevicePixels{};
   for (const QRect& part : event->region()) {
     const QRect device = QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect();
     for (const QRect& margin : QRegion(device) - QRegion(content)) painter.fillRect(logical(margin), kMargin);
-    const QRect box = (device & content).translated(-content.topLeft());
-    if (box.isEmpty()) continue;
+    const QRect shown = device & content;
+    if (shown.isEmpty()) continue;
+    const QRect box = shown.translated(-content.topLeft());
+    if (straight.origin) {
+      scaled->Write(box, straight.origin + shown.top() * straight.stride + shown.left() * 4, straight.stride);
+      continue;
+    }
     if (scaled_.width() < box.width() || scaled_.height() < box.height()) {
       scaled_ = QImage(scaled_.size().expandedTo(box.size()), QImage::Format_RGB32);
     }
-    item_->Scaling()->Scale(item_->Frame(), box, scaled_);
-    painter.drawImage(logical(box.translated(content.topLeft())), scaled_, QRect(QPoint(0, 0), box.size()));
+    scaled->Write(box, scaled_.bits(), scaled_.bytesPerLine());
+    painter.drawImage(logical(shown), scaled_, QRect(QPoint(0, 0), box.size()));
   }
 }
 

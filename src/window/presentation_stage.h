@@ -7,7 +7,9 @@
 #include <QRegion>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "window/scaled_frame.h"
 #include "window/sharp_scaling.h"
 
 namespace tamsel::window {
@@ -27,13 +29,16 @@ class ScaledWindowItem : public QGraphicsProxyWidget {
   // and renders the whole frame anew.
   void Place(QSize layout, const QRect& device, qreal ratio);
   const QRect& Device() const { return device_; }
-  const SharpScaling* Scaling() const { return scaling_ ? &*scaling_ : nullptr; }
+  const SharpScaling* Scaling() const { return scaled_ ? &scaled_->Scaling() : nullptr; }
+  // The frame kept scaled to the device rectangle.
+  const ScaledFrame* Scaled() const { return scaled_ ? &*scaled_ : nullptr; }
   // The held window as it rendered itself at its own size.
   const QImage& Frame() const { return frame_; }
 
   // Renders the parts that the window repainted since the last call into
-  // the frame, and returns them (in layout pixels).
-  QRegion Refresh();
+  // the frame, and returns those of their pixels that changed, as
+  // rectangles of layout pixels.
+  std::vector<QRect> Refresh();
 
   // Called only for the item's cache, whose exposed parts are exactly the
   // parts that the window repainted: it renders those into the frame.
@@ -57,11 +62,11 @@ class ScaledWindowItem : public QGraphicsProxyWidget {
   static void MarkFocusChange(QWidget& held, bool byKeyboard);
   void Render(const QRegion& parts);
 
-  std::optional<SharpScaling> scaling_;
+  std::optional<ScaledFrame> scaled_;
   QRect device_;
   qreal ratio_ = 1;
   QImage frame_;
-  QRegion repainted_;
+  std::vector<QRect> changed_;
 };
 
 // A top-level window that shows one held window, scaled by the largest

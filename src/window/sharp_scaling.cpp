@@ -1,5 +1,7 @@
 #include "window/sharp_scaling.h"
 
+#include "window/pixel_rows.h"
+
 #include <QImage>
 #include <algorithm>
 #include <cstdint>
@@ -11,7 +13,14 @@ SharpScaling::SharpScaling(QSize source, QSize target)
     : source_(source),
       target_(target),
       columns_(Taps(source.width(), target.width())),
-      rows_(Taps(source.height(), target.height())) {}
+      rows_(Taps(source.height(), target.height())) {
+  for (const Tap& column : columns_) {
+    columnFirst_.push_back(static_cast<std::uint32_t>(column.first));
+    columnSecond_.push_back(static_cast<std::uint32_t>(column.second));
+    for (int byte = 0; byte < 4; ++byte) columnWeights_.push_back(static_cast<std::uint16_t>(column.weight));
+    wholeColumns_ = wholeColumns_ && column.weight == 0;
+  }
+}
 
 // Pixel p of the source covers [p, p + 1). Repeated k times it covers
 // [kp, kp + k) of the enlarged picture, whose pixel centres the smooth
@@ -76,16 +85,7 @@ namespace {
 #endif
 
 // out = (a (256 - w) + b w + 128) / 256 for each of n bytes, with w out of
-// 256 for each byte. Written for the compiler to do many bytes at once.
-TAMSEL_ALSO_FOR_AVX2 void MixBytes(const std::uint8_t* a, const std::uint8_t* b, const std::uint16_t* w,
-                                   std::uint8_t* out, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto mixed = static_cast<std::uint16_t>(a[i] * (256 - w[i]) + b[i] * w[i] + 128);
-    out[i] = static_cast<std::uint8_t>(mixed >> 8);
-  }
-}
-
-// The same with one weight for all bytes.
+// 256. Written for the compiler to do many bytes at once.
 TAMSEL_ALSO_FOR_AVX2 void MixBytes(const std::uint8_t* a, const std::uint8_t* b, std::uint16_t w,
                                    std::uint8_t* out, std::size_t n) {
   const auto keep = static_cast<std::uint16_t>(256 - w);
@@ -100,7 +100,35 @@ const std::uint8_t* Bytes(const std::uint32_t* pixels) {
 }
 std::uint8_t* Bytes(std::uint32_t* pixels) { return reinterpret_cast<std::uint8_t*>(pixels); }
 
+// The pixels at `at` of `from`, for n places. Written for the compiler to
+// gather many at once.
+TAMSEL_ALSO_FOR_AVX2 void Gather(const std::uint32_t* from, const std::uint32_t* at, std::uint32_t* out,
+                                 std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) out[i] = from[at[i]];
+}
+
 }  // namespace
+
+void SharpScaling::Across(const std::uint32_t* from, int left, int width, std::uint32_t* line) const {
+  const auto n = static_cast<std::size_t>(width);
+  const auto at = static_cast<std::size_t>(left);
+  if (wholeColumns_) {
+    Gather(from, columnFirst_.data() + at, line, n);
+    return;
+  }
+  GatherMix(from, columnFirst_.data() + at, columnSecond_.data() + at, columnWeights_.data() + 4 * at, line, n);
+}
+
+void SharpScaling::Down(int y, const std::uint32_t* upper, const std::uint32_t* lower, int width,
+                        std::uint32_t* out) const {
+  const Tap& row = rows_[static_cast<std::size_t>(y)];
+  const auto n = static_cast<std::size_t>(width);
+  if (row.weight == 0) {
+    std::memcpy(out, upper, n * sizeof(std::uint32_t));
+    return;
+  }
+  MixBytes(Bytes(upper), Bytes(lower), static_cast<std::uint16_t>(row.weight), Bytes(out), 4 * n);
+}
 
 // Each source row needed is first scaled across into a line of the box's
 // width; a row of the result is then a copy of such a line, or two of them
@@ -108,52 +136,28 @@ std::uint8_t* Bytes(std::uint32_t* pixels) { return reinterpret_cast<std::uint8_
 void SharpScaling::Scale(const QImage& source, const QRect& box, QImage& out) const {
   const QRect clipped = box & QRect(QPoint(0, 0), target_);
   if (clipped.isEmpty()) return;
-  const std::size_t width = static_cast<std::size_t>(clipped.width());
-  const Tap* columns = columns_.data() + clipped.left();
-  Buffers& b = buffers_;
-  if (b.lines[0].size() < width) {
-    for (auto& line : b.lines) line.resize(width);
-    b.first.resize(width);
-    b.second.resize(width);
-    b.weights.resize(4 * width);
-  }
-  bool whole = true;
-  for (std::size_t x = 0; x < width; ++x) {
-    for (std::size_t byte = 0; byte < 4; ++byte)
-      b.weights[4 * x + byte] = static_cast<std::uint16_t>(columns[x].weight);
-    whole = whole && columns[x].weight == 0;
+  const int width = clipped.width();
+  auto& lines = lines_;
+  if (lines[0].size() < static_cast<std::size_t>(width)) {
+    for (auto& line : lines) line.resize(static_cast<std::size_t>(width));
   }
   int lineRow[2] = {-1, -1};
   const auto across = [&](int row) -> const std::uint32_t* {
     for (int i : {0, 1}) {
-      if (lineRow[i] == row) return b.lines[static_cast<std::size_t>(i)].data();
+      if (lineRow[i] == row) return lines[static_cast<std::size_t>(i)].data();
     }
     // Replace the line of the lower row: the rows still to come are higher.
     const int i = lineRow[0] < lineRow[1] ? 0 : 1;
     lineRow[i] = row;
-    std::uint32_t* line = b.lines[static_cast<std::size_t>(i)].data();
-    const auto* from = reinterpret_cast<const std::uint32_t*>(source.constScanLine(row));
-    if (whole) {
-      for (std::size_t x = 0; x < width; ++x) line[x] = from[columns[x].first];
-      return line;
-    }
-    for (std::size_t x = 0; x < width; ++x) {
-      b.first[x] = from[columns[x].first];
-      b.second[x] = from[columns[x].second];
-    }
-    MixBytes(Bytes(b.first.data()), Bytes(b.second.data()), b.weights.data(), Bytes(line), 4 * width);
+    std::uint32_t* line = lines[static_cast<std::size_t>(i)].data();
+    Across(reinterpret_cast<const std::uint32_t*>(source.constScanLine(row)), clipped.left(), width, line);
     return line;
   };
   for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-    const Tap& row = rows_[static_cast<std::size_t>(y)];
+    const auto [upper, lower] = RowSources(y);
     auto* to = reinterpret_cast<std::uint32_t*>(out.scanLine(y - box.top())) + (clipped.left() - box.left());
-    const std::uint32_t* upper = across(row.first);
-    if (row.weight == 0) {
-      std::memcpy(to, upper, width * sizeof(std::uint32_t));
-      continue;
-    }
-    const std::uint32_t* lower = across(row.second);
-    MixBytes(Bytes(upper), Bytes(lower), static_cast<std::uint16_t>(row.weight), Bytes(to), 4 * width);
+    const std::uint32_t* upperLine = across(upper);
+    Down(y, upperLine, lower == upper ? upperLine : across(lower), width, to);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -35,6 +36,22 @@ class SharpScaling {
   // Format_RGB32, and `out` is at least as large as the box.
   void Scale(const QImage& source, const QRect& box, QImage& out) const;
 
+  // Scale in two halves, for a caller that keeps the first half's lines.
+  // Across: the source row `from` scaled across, the result's columns
+  // [left, left + width) of it into `line`.
+  void Across(const std::uint32_t* from, int left, int width, std::uint32_t* line) const;
+  // Down: the result's row `y`, `width` pixels, from `upper` and `lower`,
+  // the lines Across gives for the source rows RowSources(y) names (from the
+  // same column).
+  void Down(int y, const std::uint32_t* upper, const std::uint32_t* lower, int width,
+            std::uint32_t* out) const;
+  // The source rows that the result's row `y` is made of; the same row
+  // twice where it is one row alone.
+  std::pair<int, int> RowSources(int y) const {
+    const Tap& tap = rows_[static_cast<std::size_t>(y)];
+    return {tap.first, tap.second};
+  }
+
  private:
   // One column or row of the result: the two source pixels it is mixed
   // from and the weight of the second, out of 256 (0 where it is the first
@@ -50,16 +67,16 @@ class SharpScaling {
   QSize target_;
   std::vector<Tap> columns_;
   std::vector<Tap> rows_;
-  // Room for one call's work, kept from one call to the next: two source
-  // rows scaled across, the pixels each column is mixed from, and each
-  // column's weight for each of its bytes.
-  struct Buffers {
-    std::array<std::vector<std::uint32_t>, 2> lines;
-    std::vector<std::uint32_t> first;
-    std::vector<std::uint32_t> second;
-    std::vector<std::uint16_t> weights;
-  };
-  mutable Buffers buffers_;
+  // The columns' taps laid out for mixing many at once: the source pixel
+  // each column is mixed from, and each column's weight for each of its
+  // bytes; whether every column is one source pixel alone.
+  std::vector<std::uint32_t> columnFirst_;
+  std::vector<std::uint32_t> columnSecond_;
+  std::vector<std::uint16_t> columnWeights_;
+  bool wholeColumns_ = true;
+  // Scale's two lines of source rows scaled across, kept from one call to
+  // the next.
+  mutable std::array<std::vector<std::uint32_t>, 2> lines_;
 };
 
 }  // namespace tamsel::window

@@ -1,0 +1,117 @@
+#include "window/pixel_rows.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TAMSEL_HAS_AVX2_PATH 1
+#else
+#define TAMSEL_HAS_AVX2_PATH 0
+#endif
+
+namespace tamsel::window {
+
+namespace {
+
+std::uint32_t Mix(std::uint32_t x, std::uint32_t y, const std::uint16_t* w) {
+  std::uint32_t mixed = 0;
+  for (int byte = 0; byte < 4; ++byte) {
+    const unsigned a = (x >> (8 * byte)) & 0xffu;
+    const unsigned b = (y >> (8 * byte)) & 0xffu;
+    const unsigned value = static_cast<std::uint16_t>(a * (256u - w[byte]) + b * w[byte] + 128u) >> 8;
+    mixed |= value << (8 * byte);
+  }
+  return mixed;
+}
+
+#if TAMSEL_HAS_AVX2_PATH
+const bool kAvx2 = __builtin_cpu_supports("avx2");
+
+__attribute__((target("avx2"))) inline __m256i Load(const void* p) {
+  return _mm256_loadu_si256(static_cast<const __m256i*>(p));
+}
+
+// Whether the 32 pixels at a and b are all the same.
+__attribute__((target("avx2"))) inline bool Same32(const std::uint32_t* a, const std::uint32_t* b) {
+  const __m256i all = _mm256_and_si256(
+      _mm256_and_si256(_mm256_cmpeq_epi32(Load(a), Load(b)), _mm256_cmpeq_epi32(Load(a + 8), Load(b + 8))),
+      _mm256_and_si256(_mm256_cmpeq_epi32(Load(a + 16), Load(b + 16)),
+                       _mm256_cmpeq_epi32(Load(a + 24), Load(b + 24))));
+  return _mm256_testc_si256(all, _mm256_set1_epi32(-1)) != 0;
+}
+
+__attribute__((target("avx2"))) int FirstDifferenceAvx2(const std::uint32_t* a, const std::uint32_t* b, int n) {
+  int i = 0;
+  while (i + 32 <= n && Same32(a + i, b + i)) i += 32;
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+__attribute__((target("avx2"))) int LastDifferenceAvx2(const std::uint32_t* a, const std::uint32_t* b, int n) {
+  int i = n;
+  while (i >= 32 && Same32(a + i - 32, b + i - 32)) i -= 32;
+  while (i > 0 && a[i - 1] == b[i - 1]) --i;
+  return i - 1;
+}
+
+// Four pixels of x and of y (as bytes widened to 16-bit lanes) mixed with
+// their 16 weights, each result in the low byte of its lane.
+__attribute__((target("avx2"))) inline __m256i MixQuarter(__m128i x, __m128i y, const std::uint16_t* weights) {
+  const __m256i a = _mm256_cvtepu8_epi16(x);
+  const __m256i b = _mm256_cvtepu8_epi16(y);
+  const __m256i w = Load(weights);
+  const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(256), w);
+  const __m256i sum = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, keep), _mm256_mullo_epi16(b, w)),
+                                       _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(sum, 8);
+}
+
+__attribute__((target("avx2"))) void GatherMixAvx2(const std::uint32_t* from, const std::uint32_t* first,
+                                                   const std::uint32_t* second, const std::uint16_t* weights,
+                                                   std::uint32_t* out, std::size_t n) {
+  const auto* base = reinterpret_cast<const int*>(from);
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i x = _mm256_i32gather_epi32(base, Load(first + i), 4);
+    const __m256i y = _mm256_i32gather_epi32(base, Load(second + i), 4);
+    const __m256i low = MixQuarter(_mm256_castsi256_si128(x), _mm256_castsi256_si128(y), weights + 4 * i);
+    const __m256i high =
+        MixQuarter(_mm256_extracti128_si256(x, 1), _mm256_extracti128_si256(y, 1), weights + 4 * i + 16);
+    // Packing works within 128-bit halves: put the four pixel pairs back in order.
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                        _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xd8));
+  }
+  for (; i < n; ++i) out[i] = Mix(from[first[i]], from[second[i]], weights + 4 * i);
+}
+#endif
+
+}  // namespace
+
+int FirstDifference(const std::uint32_t* a, const std::uint32_t* b, int n) {
+#if TAMSEL_HAS_AVX2_PATH
+  if (kAvx2) return FirstDifferenceAvx2(a, b, n);
+#endif
+  int i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+int LastDifference(const std::uint32_t* a, const std::uint32_t* b, int n) {
+#if TAMSEL_HAS_AVX2_PATH
+  if (kAvx2) return LastDifferenceAvx2(a, b, n);
+#endif
+  int i = n;
+  while (i > 0 && a[i - 1] == b[i - 1]) --i;
+  return i - 1;
+}
+
+void GatherMix(const std::uint32_t* from, const std::uint32_t* first, const std::uint32_t* second,
+               const std::uint16_t* weights, std::uint32_t* out, std::size_t n) {
+#if TAMSEL_HAS_AVX2_PATH
+  if (kAvx2) {
+    GatherMixAvx2(from, first, second, weights, out, n);
+    return;
+  }
+#endif
+  for (std::size_t i = 0; i < n; ++i) out[i] = Mix(from[first[i]], from[second[i]], weights + 4 * i);
+}
+
+}  // namespace tamsel::window
