@@ -13,7 +13,9 @@ SharpScaling::SharpScaling(QSize source, QSize target)
     : source_(source),
       target_(target),
       columns_(Taps(source.width(), target.width())),
-      rows_(Taps(source.height(), target.height())) {
+      rows_(Taps(source.height(), target.height())),
+      columnReaches_(Reaches(columns_, source.width())),
+      rowReaches_(Reaches(rows_, source.height())) {
   for (const Tap& column : columns_) {
     columnFirst_.push_back(static_cast<std::uint32_t>(column.first));
     columnSecond_.push_back(static_cast<std::uint32_t>(column.second));
@@ -46,21 +48,30 @@ std::vector<SharpScaling::Tap> SharpScaling::Taps(int source, int target) {
   return taps;
 }
 
+// For every source pixel along an axis, the result's first pixel that has
+// it as its second pixel or later, and the last that starts at it or
+// earlier: the taps go up monotonically.
+std::vector<SharpScaling::Reach> SharpScaling::Reaches(const std::vector<Tap>& taps, int source) {
+  std::vector<Reach> reaches(static_cast<std::size_t>(std::max(0, source)));
+  const auto count = static_cast<int>(taps.size());
+  int begin = 0;
+  int end = 0;
+  for (int p = 0; p < source; ++p) {
+    while (begin < count && taps[static_cast<std::size_t>(begin)].second < p) ++begin;
+    while (end < count && taps[static_cast<std::size_t>(end)].first <= p) ++end;
+    reaches[static_cast<std::size_t>(p)] = Reach{begin, end - 1};
+  }
+  return reaches;
+}
+
 QRect SharpScaling::TargetOf(const QRect& box) const {
-  const auto span = [](const std::vector<Tap>& taps, int low, int high) {
-    // The taps go up monotonically: the first that reaches `low` with its
-    // second pixel, the last that starts at or before `high`.
-    const auto begin =
-        std::partition_point(taps.begin(), taps.end(), [low](const Tap& t) { return t.second < low; });
-    const auto end =
-        std::partition_point(taps.begin(), taps.end(), [high](const Tap& t) { return t.first <= high; });
-    return std::pair<int, int>(static_cast<int>(begin - taps.begin()),
-                               static_cast<int>(end - taps.begin()) - 1);
-  };
   const QRect clipped = box & QRect(QPoint(0, 0), source_);
   if (clipped.isEmpty()) return {};
-  const auto [left, right] = span(columns_, clipped.left(), clipped.right());
-  const auto [top, bottom] = span(rows_, clipped.top(), clipped.bottom());
+  const auto at = [](const std::vector<Reach>& reaches, int p) { return reaches[static_cast<std::size_t>(p)]; };
+  const int left = at(columnReaches_, clipped.left()).first;
+  const int right = at(columnReaches_, clipped.right()).last;
+  const int top = at(rowReaches_, clipped.top()).first;
+  const int bottom = at(rowReaches_, clipped.bottom()).last;
   if (left > right || top > bottom) return {};
   return QRect(QPoint(left, top), QPoint(right, bottom));
 }

@@ -62,11 +62,20 @@ class SharpScaling {
     unsigned weight;
   };
   static std::vector<Tap> Taps(int source, int target);
+  // The result's pixels along an axis that show something of one source
+  // pixel: from `first` to `last`.
+  struct Reach {
+    int first;
+    int last;
+  };
+  static std::vector<Reach> Reaches(const std::vector<Tap>& taps, int source);
 
   QSize source_;
   QSize target_;
   std::vector<Tap> columns_;
   std::vector<Tap> rows_;
+  std::vector<Reach> columnReaches_;
+  std::vector<Reach> rowReaches_;
   // The columns' taps laid out for mixing many at once: the source pixel
   // each column is mixed from, and each column's weight for each of its
   // bytes; whether every column is one source pixel alone.
