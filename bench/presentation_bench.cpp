@@ -1,7 +1,8 @@
 // The presentation on a 1920 x 1080 screen beside the window at 1x, both
 // measured the same way here: a Timer1 tick at +0.4 V, a bias change
 // (+0.0 V <-> +0.1 V) and a full repaint (every widget of the window asked
-// to repaint itself), each with every paint it causes
+// to repaint itself, and presented the whole screen), each with every paint
+// it causes
 // until what is on the screen is up to date; and the CPU the presentation
 // takes while the current flows with the real timers.
 //
@@ -105,10 +106,13 @@ class Scene {
     form_.ScrollBar1->SetPosition(i % 2 == 0 ? 1 : 0);
     Settle();
   }
-  // Every widget of the window painted again, as when it is uncovered.
+  // Every widget of the window painted again, as when it is uncovered;
+  // presented, the whole screen painted again too: the stage scales every
+  // pixel it shows, though the window's own repaint changed none.
   void FullRepaint() {
     form_.update();
     for (QWidget* widget : form_.findChildren<QWidget*>()) widget->update();
+    if (presented_) static_cast<QGraphicsView&>(Screen()).viewport()->update();
     Settle();
   }
   int Paints() const { return counter_.paints; }
