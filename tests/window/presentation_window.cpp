@@ -199,6 +199,28 @@ INSTANTIATE_TEST_SUITE_P(Screens, PresentationScreenTest,
                                            ScreenCase{"about_1_76", "short", QSize(1920, 1002)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The stage writes its pixels straight into a picture of 32-bit pixels
+// painted one for one, and through QPainter into any other: rendered into
+// such pictures, at an offset or not, it shows what the screen shows.
+TEST_F(PresentationTest, PaintsTheSameIntoEveryKindOfPicture) {
+  PresentOn("short");
+  FormContact();
+  WalkTo(-13);
+  const QImage shown = StageOnScreen();
+  QWidget* view = Stage()->viewport();
+  const QPoint offset(30, 20);
+  for (const QImage::Format format :
+       {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32}) {
+    SCOPED_TRACE(::testing::Message() << "format " << format);
+    QImage picture(view->size() + QSize(offset.x(), offset.y()), format);
+    picture.fill(Qt::red);
+    view->render(&picture, offset);
+    const QImage drawn = picture.copy(QRect(offset, view->size())).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(drawn == shown);
+    EXPECT_EQ(picture.pixel(offset.x() - 1, offset.y() - 1), QColor(Qt::red).rgb()) << "painted outside";
+  }
+}
+
 TEST_F(PresentationTest, AtTwiceEveryLayoutPixelIsATwoByTwoBlock) {
   PresentOn("twice");
   ASSERT_EQ(Content(), QRect(0, 0, 1842, 1138));
