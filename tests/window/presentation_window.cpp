@@ -52,9 +52,13 @@ class PresentationTest : public WindowTest {
     presentation = form->findChild<Presentation*>();
     ASSERT_NE(presentation, nullptr);
   }
+  // SetUp may have stopped before the window existed (a run without the
+  // screens): then there is nothing to give back.
   void TearDown() override {
-    presentation->LeaveFullScreen();
-    presentation->SetZoom(1);
+    if (presentation) {
+      presentation->LeaveFullScreen();
+      presentation->SetZoom(1);
+    }
     WindowTest::TearDown();
   }
 
