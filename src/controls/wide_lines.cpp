@@ -1,7 +1,6 @@
 #include "controls/wide_lines.h"
 
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -13,6 +12,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+#include "controls/painted_image.h"
 
 namespace tamsel::controls {
 
@@ -152,14 +153,12 @@ void FillRun(QRgb* begin, QRgb* end, QRgb pixel) {
 }  // namespace
 
 std::optional<WideLines::Pixels> WideLines::Target(QPainter& painter) {
-  QPaintEngine* engine = painter.paintEngine();
-  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-  if (!device || device->devType() != QInternal::Image || painter.device() != device) return std::nullopt;
-  auto* image = static_cast<QImage*>(device);
+  QImage* image = PaintedImage(painter);
+  if (!image || painter.device() != image) return std::nullopt;
   const QImage::Format format = image->format();
   const bool straight = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                         format == QImage::Format_ARGB32_Premultiplied;
-  if (!straight || !image->isDetached() || image->devicePixelRatio() != 1.0) return std::nullopt;
+  if (!straight) return std::nullopt;
   if (painter.deviceTransform().type() != QTransform::TxNone || painter.hasClipping()) return std::nullopt;
   if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0 ||
       painter.testRenderHint(QPainter::Antialiasing)) {

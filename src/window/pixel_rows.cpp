@@ -11,6 +11,28 @@ namespace tamsel::window {
 
 namespace {
 
+// Where the processor has AVX2, the loops the compiler can make many at
+// once get a copy made for it too, chosen when the program starts.
+#if TAMSEL_HAS_AVX2_PATH
+#define TAMSEL_ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define TAMSEL_ALSO_FOR_AVX2
+#endif
+
+TAMSEL_ALSO_FOR_AVX2 void GatherLoop(const std::uint32_t* from, const std::uint32_t* at, std::uint32_t* out,
+                                     std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) out[i] = from[at[i]];
+}
+
+TAMSEL_ALSO_FOR_AVX2 void MixBytes(const std::uint8_t* a, const std::uint8_t* b, std::uint16_t w,
+                                   std::uint8_t* out, std::size_t n) {
+  const auto keep = static_cast<std::uint16_t>(256 - w);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto mixed = static_cast<std::uint16_t>(a[i] * keep + b[i] * w + 128);
+    out[i] = static_cast<std::uint8_t>(mixed >> 8);
+  }
+}
+
 std::uint32_t Mix(std::uint32_t x, std::uint32_t y, const std::uint16_t* w) {
   std::uint32_t mixed = 0;
   for (int byte = 0; byte < 4; ++byte) {
@@ -84,6 +106,16 @@ __attribute__((target("avx2"))) void GatherMixAvx2(const std::uint32_t* from, co
 #endif
 
 }  // namespace
+
+void Gather(const std::uint32_t* from, const std::uint32_t* at, std::uint32_t* out, std::size_t n) {
+  GatherLoop(from, at, out, n);
+}
+
+void MixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint16_t w, std::uint32_t* out,
+             std::size_t n) {
+  MixBytes(reinterpret_cast<const std::uint8_t*>(a), reinterpret_cast<const std::uint8_t*>(b), w,
+           reinterpret_cast<std::uint8_t*>(out), 4 * n);
+}
 
 int FirstDifference(const std::uint32_t* a, const std::uint32_t* b, int n) {
 #if TAMSEL_HAS_AVX2_PATH

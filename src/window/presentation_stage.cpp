@@ -7,12 +7,13 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QPaintEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
+
+#include "controls/painted_image.h"
 
 namespace tamsel::window {
 
@@ -223,15 +224,15 @@ void PresentationStage::Relayout() {
 void PresentationStage::Refresh() {
   if (!Held()) return;
   const std::vector<QRect> parts = item_->Refresh();
-  const SharpScaling* scaling = item_->Scaling();
-  if (parts.empty() || !scaling) return;
+  const ScaledFrame* scaled = item_->Scaled();
+  if (parts.empty() || !scaled) return;
   const qreal ratio = viewport()->devicePixelRatioF();
   // Nearby rectangles are merged where that adds few pixels: the region Qt
   // makes of them costs more for every rectangle it holds.
   const auto area = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
   std::vector<QRect> merged;
   for (const QRect& part : parts) {
-    const QRect device = scaling->TargetOf(part).translated(Content().topLeft());
+    const QRect device = scaled->Scaling().TargetOf(part).translated(Content().topLeft());
     const auto joins = std::find_if(merged.begin(), merged.end(), [&](const QRect& m) {
       return area(m.united(device)) - area(m) - area(device) <= kWasteMerged;
     });
@@ -260,13 +261,10 @@ struct DevicePixels {
 };
 
 DevicePixels StraightPixels(QPainter& painter) {
-  QPaintEngine* engine = painter.paintEngine();
-  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-  if (!device || device->devType() != QInternal::Image) return {};
-  auto* image = static_cast<QImage*>(device);
+  QImage* image = controls::PaintedImage(painter);
+  if (!image) return {};
   const QImage::Format format = image->format();
-  const bool straight = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
-  if (!straight || !image->isDetached() || image->devicePixelRatio() != 1.0) return {};
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return {};
   const QTransform shift = painter.deviceTransform();
   if (shift.type() > QTransform::TxTranslate || shift.dx() != std::floor(shift.dx()) ||
       shift.dy() != std::floor(shift.dy())) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "window/scaled_frame.h"
-#include "window/sharp_scaling.h"
 
 namespace tamsel::window {
 
@@ -29,11 +28,8 @@ class ScaledWindowItem : public QGraphicsProxyWidget {
   // and renders the whole frame anew.
   void Place(QSize layout, const QRect& device, qreal ratio);
   const QRect& Device() const { return device_; }
-  const SharpScaling* Scaling() const { return scaled_ ? &scaled_->Scaling() : nullptr; }
   // The frame kept scaled to the device rectangle.
   const ScaledFrame* Scaled() const { return scaled_ ? &*scaled_ : nullptr; }
-  // The held window as it rendered itself at its own size.
-  const QImage& Frame() const { return frame_; }
 
   // Renders the parts that the window repainted since the last call into
   // the frame, and returns those of their pixels that changed, as

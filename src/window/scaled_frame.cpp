@@ -1,9 +1,9 @@
 #include "window/scaled_frame.h"
 
-#include "window/pixel_rows.h"
-
 #include <algorithm>
 #include <cstring>
+
+#include "window/pixel_rows.h"
 
 namespace tamsel::window {
 

@@ -1,11 +1,11 @@
 #include "window/sharp_scaling.h"
 
-#include "window/pixel_rows.h"
-
 #include <QImage>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#include "window/pixel_rows.h"
 
 namespace tamsel::window {
 
@@ -85,41 +85,6 @@ QRect SharpScaling::SourceOf(const QRect& box) const {
                QPoint(column(clipped.right()).second, row(clipped.bottom()).second));
 }
 
-namespace {
-
-// Where the processor has AVX2, the mixing loops get a copy made for it
-// too, chosen when the program starts.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define TAMSEL_ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
-#else
-#define TAMSEL_ALSO_FOR_AVX2
-#endif
-
-// out = (a (256 - w) + b w + 128) / 256 for each of n bytes, with w out of
-// 256. Written for the compiler to do many bytes at once.
-TAMSEL_ALSO_FOR_AVX2 void MixBytes(const std::uint8_t* a, const std::uint8_t* b, std::uint16_t w,
-                                   std::uint8_t* out, std::size_t n) {
-  const auto keep = static_cast<std::uint16_t>(256 - w);
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto mixed = static_cast<std::uint16_t>(a[i] * keep + b[i] * w + 128);
-    out[i] = static_cast<std::uint8_t>(mixed >> 8);
-  }
-}
-
-const std::uint8_t* Bytes(const std::uint32_t* pixels) {
-  return reinterpret_cast<const std::uint8_t*>(pixels);
-}
-std::uint8_t* Bytes(std::uint32_t* pixels) { return reinterpret_cast<std::uint8_t*>(pixels); }
-
-// The pixels at `at` of `from`, for n places. Written for the compiler to
-// gather many at once.
-TAMSEL_ALSO_FOR_AVX2 void Gather(const std::uint32_t* from, const std::uint32_t* at, std::uint32_t* out,
-                                 std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) out[i] = from[at[i]];
-}
-
-}  // namespace
-
 void SharpScaling::Across(const std::uint32_t* from, int left, int width, std::uint32_t* line) const {
   const auto n = static_cast<std::size_t>(width);
   const auto at = static_cast<std::size_t>(left);
@@ -138,7 +103,7 @@ void SharpScaling::Down(int y, const std::uint32_t* upper, const std::uint32_t* 
     std::memcpy(out, upper, n * sizeof(std::uint32_t));
     return;
   }
-  MixBytes(Bytes(upper), Bytes(lower), static_cast<std::uint16_t>(row.weight), Bytes(out), 4 * n);
+  MixRows(upper, lower, static_cast<std::uint16_t>(row.weight), out, n);
 }
 
 // Each source row needed is first scaled across into a line of the box's
@@ -148,19 +113,18 @@ void SharpScaling::Scale(const QImage& source, const QRect& box, QImage& out) co
   const QRect clipped = box & QRect(QPoint(0, 0), target_);
   if (clipped.isEmpty()) return;
   const int width = clipped.width();
-  auto& lines = lines_;
-  if (lines[0].size() < static_cast<std::size_t>(width)) {
-    for (auto& line : lines) line.resize(static_cast<std::size_t>(width));
+  if (lines_[0].size() < static_cast<std::size_t>(width)) {
+    for (auto& line : lines_) line.resize(static_cast<std::size_t>(width));
   }
   int lineRow[2] = {-1, -1};
   const auto across = [&](int row) -> const std::uint32_t* {
     for (int i : {0, 1}) {
-      if (lineRow[i] == row) return lines[static_cast<std::size_t>(i)].data();
+      if (lineRow[i] == row) return lines_[static_cast<std::size_t>(i)].data();
     }
     // Replace the line of the lower row: the rows still to come are higher.
     const int i = lineRow[0] < lineRow[1] ? 0 : 1;
     lineRow[i] = row;
-    std::uint32_t* line = lines[static_cast<std::size_t>(i)].data();
+    std::uint32_t* line = lines_[static_cast<std::size_t>(i)].data();
     Across(reinterpret_cast<const std::uint32_t*>(source.constScanLine(row)), clipped.left(), width, line);
     return line;
   };
