@@ -103,6 +103,32 @@ __attribute__((target("avx2"))) void GatherMixAvx2(const std::uint32_t* from, co
   }
   for (; i < n; ++i) out[i] = Mix(from[first[i]], from[second[i]], weights + 4 * i);
 }
+
+// Two rows mixed with one weight w of the second, 0 < w < 256: each byte
+// x + (d w + 128) / 256 rounded down, d = y - x, which is the same as
+// (x (256 - w) + y w + 128) / 256. The rounding multiply of d by w 128
+// (2^15 at most) gives (d w 128 + 2^14) / 2^15, that exactly.
+__attribute__((target("avx2"))) inline __m256i MixLanes(__m256i x, __m256i y, __m256i weight) {
+  return _mm256_add_epi16(x, _mm256_mulhrs_epi16(_mm256_sub_epi16(y, x), weight));
+}
+
+__attribute__((target("avx2"))) void MixRowsAvx2(const std::uint32_t* a, const std::uint32_t* b,
+                                                 std::uint16_t w, std::uint32_t* out, std::size_t n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i weight = _mm256_set1_epi16(static_cast<short>(w * 128));
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i x = Load(a + i);
+    const __m256i y = Load(b + i);
+    // Unpacking and packing both work within 128-bit halves, so the bytes
+    // come back in their order.
+    const __m256i low = MixLanes(_mm256_unpacklo_epi8(x, zero), _mm256_unpacklo_epi8(y, zero), weight);
+    const __m256i high = MixLanes(_mm256_unpackhi_epi8(x, zero), _mm256_unpackhi_epi8(y, zero), weight);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+  }
+  MixBytes(reinterpret_cast<const std::uint8_t*>(a + i), reinterpret_cast<const std::uint8_t*>(b + i), w,
+           reinterpret_cast<std::uint8_t*>(out + i), 4 * (n - i));
+}
 #endif
 
 }  // namespace
@@ -113,6 +139,12 @@ void Gather(const std::uint32_t* from, const std::uint32_t* at, std::uint32_t* o
 
 void MixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint16_t w, std::uint32_t* out,
              std::size_t n) {
+#if TAMSEL_HAS_AVX2_PATH
+  if (kAvx2 && w > 0 && w < 256) {
+    MixRowsAvx2(a, b, w, out, n);
+    return;
+  }
+#endif
   MixBytes(reinterpret_cast<const std::uint8_t*>(a), reinterpret_cast<const std::uint8_t*>(b), w,
            reinterpret_cast<std::uint8_t*>(out), 4 * n);
 }

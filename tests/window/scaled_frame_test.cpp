@@ -187,5 +187,37 @@ TEST(PixelRows, GatherMixIsEachBytesWeightedMean) {
   }
 }
 
+TEST(PixelRows, MixRowsIsEachBytesWeightedMeanAtEveryWeight) {
+  const unsigned seed = 17;
+  std::mt19937 random(seed);
+  // Lengths round the eight pixels the wide loop takes at once.
+  for (const int n : {0, 1, 7, 8, 9, 16, 23, 40}) {
+    const auto size = static_cast<std::size_t>(n);
+    std::vector<std::uint32_t> a(size), b(size), out(size);
+    for (std::size_t i = 0; i < size; ++i) {
+      a[i] = random();
+      b[i] = random();
+    }
+    // The bytes that differ most, both ways round, where rounding is closest.
+    if (n >= 2) {
+      a[0] = 0x00ff00ffu;
+      b[0] = 0xff00ff00u;
+      a[1] = 0xff00ff00u;
+      b[1] = 0x00ff00ffu;
+    }
+    for (unsigned w = 0; w <= 256; ++w) {
+      MixRows(a.data(), b.data(), static_cast<std::uint16_t>(w), out.data(), size);
+      for (std::size_t i = 0; i < size; ++i) {
+        for (int byte = 0; byte < 4; ++byte) {
+          const unsigned x = (a[i] >> (8 * byte)) & 0xffu;
+          const unsigned y = (b[i] >> (8 * byte)) & 0xffu;
+          ASSERT_EQ((out[i] >> (8 * byte)) & 0xffu, (x * (256 - w) + y * w + 128) / 256)
+              << "seed " << seed << ", length " << n << ", weight " << w << ", pixel " << i << ", byte " << byte;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tamsel::window
