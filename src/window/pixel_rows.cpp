@@ -60,18 +60,41 @@ __attribute__((target("avx2"))) inline bool Same32(const std::uint32_t* a, const
   return _mm256_testc_si256(all, _mm256_set1_epi32(-1)) != 0;
 }
 
+// Bit k set where pixel k of the eight at a and b is the same.
+__attribute__((target("avx2"))) inline unsigned Same8(const std::uint32_t* a, const std::uint32_t* b) {
+  return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(Load(a), Load(b)))));
+}
+
+// Runs of 32 pixels, then of 8, then the last 8 again, overlapping pixels
+// already found the same; rows shorter than 8 one pixel at a time.
 __attribute__((target("avx2"))) int FirstDifferenceAvx2(const std::uint32_t* a, const std::uint32_t* b, int n) {
   int i = 0;
+  if (n < 8) {
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+  }
   while (i + 32 <= n && Same32(a + i, b + i)) i += 32;
-  while (i < n && a[i] == b[i]) ++i;
-  return i;
+  for (; i + 8 <= n; i += 8) {
+    if (const unsigned differ = ~Same8(a + i, b + i) & 0xffu) return i + __builtin_ctz(differ);
+  }
+  if (i == n) return n;
+  const unsigned differ = ~Same8(a + n - 8, b + n - 8) & 0xffu;
+  return differ ? n - 8 + __builtin_ctz(differ) : n;
 }
 
 __attribute__((target("avx2"))) int LastDifferenceAvx2(const std::uint32_t* a, const std::uint32_t* b, int n) {
   int i = n;
+  if (n < 8) {
+    while (i > 0 && a[i - 1] == b[i - 1]) --i;
+    return i - 1;
+  }
   while (i >= 32 && Same32(a + i - 32, b + i - 32)) i -= 32;
-  while (i > 0 && a[i - 1] == b[i - 1]) --i;
-  return i - 1;
+  for (; i >= 8; i -= 8) {
+    if (const unsigned differ = ~Same8(a + i - 8, b + i - 8) & 0xffu) return i - 8 + 31 - __builtin_clz(differ);
+  }
+  if (i == 0) return -1;
+  const unsigned differ = ~Same8(a, b) & 0xffu;
+  return differ ? 31 - __builtin_clz(differ) : -1;
 }
 
 // Four pixels of x and of y (as bytes widened to 16-bit lanes) mixed with
@@ -86,22 +109,32 @@ __attribute__((target("avx2"))) inline __m256i MixQuarter(__m128i x, __m128i y, 
   return _mm256_srli_epi16(sum, 8);
 }
 
+// Eight pixels of GatherMix, from pixel i on.
+__attribute__((target("avx2"))) inline void GatherMix8(const int* base, const std::uint32_t* first,
+                                                       const std::uint32_t* second, const std::uint16_t* weights,
+                                                       std::uint32_t* out, std::size_t i) {
+  const __m256i x = _mm256_i32gather_epi32(base, Load(first + i), 4);
+  const __m256i y = _mm256_i32gather_epi32(base, Load(second + i), 4);
+  const __m256i low = MixQuarter(_mm256_castsi256_si128(x), _mm256_castsi256_si128(y), weights + 4 * i);
+  const __m256i high = MixQuarter(_mm256_extracti128_si256(x, 1), _mm256_extracti128_si256(y, 1), weights + 4 * i + 16);
+  // Packing works within 128-bit halves: put the four pixel pairs back in order.
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                      _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xd8));
+}
+
+// The pixels past the last whole eight are the last eight again, where
+// there are eight: out is never one of the rows read.
 __attribute__((target("avx2"))) void GatherMixAvx2(const std::uint32_t* from, const std::uint32_t* first,
                                                    const std::uint32_t* second, const std::uint16_t* weights,
                                                    std::uint32_t* out, std::size_t n) {
   const auto* base = reinterpret_cast<const int*>(from);
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i x = _mm256_i32gather_epi32(base, Load(first + i), 4);
-    const __m256i y = _mm256_i32gather_epi32(base, Load(second + i), 4);
-    const __m256i low = MixQuarter(_mm256_castsi256_si128(x), _mm256_castsi256_si128(y), weights + 4 * i);
-    const __m256i high =
-        MixQuarter(_mm256_extracti128_si256(x, 1), _mm256_extracti128_si256(y, 1), weights + 4 * i + 16);
-    // Packing works within 128-bit halves: put the four pixel pairs back in order.
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                        _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xd8));
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = Mix(from[first[i]], from[second[i]], weights + 4 * i);
+    return;
   }
-  for (; i < n; ++i) out[i] = Mix(from[first[i]], from[second[i]], weights + 4 * i);
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) GatherMix8(base, first, second, weights, out, i);
+  if (i < n) GatherMix8(base, first, second, weights, out, n - 8);
 }
 
 // Two rows mixed with one weight w of the second, 0 < w < 256: each byte
@@ -112,22 +145,31 @@ __attribute__((target("avx2"))) inline __m256i MixLanes(__m256i x, __m256i y, __
   return _mm256_add_epi16(x, _mm256_mulhrs_epi16(_mm256_sub_epi16(y, x), weight));
 }
 
+// Eight pixels of MixRowsAvx2, from pixel i on.
+__attribute__((target("avx2"))) inline void MixRows8(const std::uint32_t* a, const std::uint32_t* b,
+                                                     __m256i weight, std::uint32_t* out, std::size_t i) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i x = Load(a + i);
+  const __m256i y = Load(b + i);
+  // Unpacking and packing both work within 128-bit halves, so the bytes
+  // come back in their order.
+  const __m256i low = MixLanes(_mm256_unpacklo_epi8(x, zero), _mm256_unpacklo_epi8(y, zero), weight);
+  const __m256i high = MixLanes(_mm256_unpackhi_epi8(x, zero), _mm256_unpackhi_epi8(y, zero), weight);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+}
+
+// As GatherMixAvx2, the last eight pixels again past the last whole eight.
 __attribute__((target("avx2"))) void MixRowsAvx2(const std::uint32_t* a, const std::uint32_t* b,
                                                  std::uint16_t w, std::uint32_t* out, std::size_t n) {
-  const __m256i zero = _mm256_setzero_si256();
+  if (n < 8) {
+    const std::uint16_t weights[4] = {w, w, w, w};
+    for (std::size_t i = 0; i < n; ++i) out[i] = Mix(a[i], b[i], weights);
+    return;
+  }
   const __m256i weight = _mm256_set1_epi16(static_cast<short>(w * 128));
   std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i x = Load(a + i);
-    const __m256i y = Load(b + i);
-    // Unpacking and packing both work within 128-bit halves, so the bytes
-    // come back in their order.
-    const __m256i low = MixLanes(_mm256_unpacklo_epi8(x, zero), _mm256_unpacklo_epi8(y, zero), weight);
-    const __m256i high = MixLanes(_mm256_unpackhi_epi8(x, zero), _mm256_unpackhi_epi8(y, zero), weight);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
-  }
-  MixBytes(reinterpret_cast<const std::uint8_t*>(a + i), reinterpret_cast<const std::uint8_t*>(b + i), w,
-           reinterpret_cast<std::uint8_t*>(out + i), 4 * (n - i));
+  for (; i + 8 <= n; i += 8) MixRows8(a, b, weight, out, i);
+  if (i < n) MixRows8(a, b, weight, out, n - 8);
 }
 #endif
 

@@ -7,7 +7,8 @@ namespace tamsel::window {
 
 // Loops over rows of 32-bit pixels that the presentation runs for every
 // pixel it scales; each takes AVX2 where the processor has it. The mixing
-// is the same in all: each byte (x (256 - w) + y w + 128) / 256.
+// is the same in all: each byte (x (256 - w) + y w + 128) / 256. No row
+// written may overlap a row read.
 
 // The first place in [0, n) where a and b differ, or n.
 int FirstDifference(const std::uint32_t* a, const std::uint32_t* b, int n);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include "window/pixel_rows.h"
 
@@ -15,6 +17,21 @@ namespace {
 constexpr int kWasteJoined = 128;
 
 int Area(const QRect& r) { return r.width() * r.height(); }
+
+// The rows of a 32-bit image, found without asking the image for each.
+template <typename Pixel>
+class Rows {
+ public:
+  template <typename Image>
+  explicit Rows(Image& image)
+      : first_(reinterpret_cast<Byte*>(image.bits())), stride_(image.bytesPerLine()) {}
+  Pixel* operator[](int y) const { return reinterpret_cast<Pixel*>(first_ + y * stride_); }
+
+ private:
+  using Byte = std::conditional_t<std::is_const_v<Pixel>, const std::uint8_t, std::uint8_t>;
+  Byte* first_;
+  qsizetype stride_;
+};
 
 }  // namespace
 
@@ -43,9 +60,11 @@ void ScaledFrame::Update(const QImage& source, const QRect& box, std::vector<QRe
   };
   const int left = clipped.left();
   const int width = clipped.width();
+  const Rows<const std::uint32_t> nows(source);
+  const Rows<std::uint32_t> befores(seen_);
   for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-    const auto* now = reinterpret_cast<const std::uint32_t*>(source.constScanLine(y)) + left;
-    auto* before = reinterpret_cast<std::uint32_t*>(seen_.scanLine(y)) + left;
+    const std::uint32_t* now = nows[y] + left;
+    std::uint32_t* before = befores[y] + left;
     const int first = FirstDifference(now, before, width);
     if (first == width) {
       close();
@@ -70,9 +89,10 @@ void ScaledFrame::Update(const QImage& source, const QRect& box, std::vector<QRe
 void ScaledFrame::Scale(const QRect& changed) {
   const QRect columns = scaling_.TargetOf(changed);
   if (columns.isEmpty()) return;
+  const Rows<const std::uint32_t> seen(std::as_const(seen_));
+  const Rows<std::uint32_t> across(across_);
   for (int y = changed.top(); y <= changed.bottom(); ++y) {
-    scaling_.Across(reinterpret_cast<const std::uint32_t*>(seen_.constScanLine(y)), columns.left(),
-                    columns.width(), reinterpret_cast<std::uint32_t*>(across_.scanLine(y)) + columns.left());
+    scaling_.Across(seen[y], columns.left(), columns.width(), across[y] + columns.left());
   }
 }
 
@@ -80,12 +100,11 @@ void ScaledFrame::Write(const QRect& box, std::uint8_t* out, qsizetype stride) c
   const QRect clipped = box & QRect(QPoint(0, 0), scaling_.Target());
   if (clipped.isEmpty()) return;
   out += (clipped.top() - box.top()) * stride + (clipped.left() - box.left()) * 4;
-  const auto line = [this, &clipped](int row) {
-    return reinterpret_cast<const std::uint32_t*>(across_.constScanLine(row)) + clipped.left();
-  };
+  const Rows<const std::uint32_t> across(across_);
   for (int y = clipped.top(); y <= clipped.bottom(); ++y, out += stride) {
     const auto [upper, lower] = scaling_.RowSources(y);
-    scaling_.Down(y, line(upper), line(lower), clipped.width(), reinterpret_cast<std::uint32_t*>(out));
+    scaling_.Down(y, across[upper] + clipped.left(), across[lower] + clipped.left(), clipped.width(),
+                  reinterpret_cast<std::uint32_t*>(out));
   }
 }
 
