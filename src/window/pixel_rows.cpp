@@ -44,6 +44,20 @@ std::uint32_t Mix(std::uint32_t x, std::uint32_t y, const std::uint16_t* w) {
   return mixed;
 }
 
+// x and y mixed byte by byte with the weight w 128 (0 to 2^14) of y, y the
+// farther pixel: each byte x + (d w 128 + 2^14) / 2^15, d = y - x, rounded
+// down, which is (x (256 - w) + y w + 128) / 256.
+std::uint32_t MixNearer(std::uint32_t x, std::uint32_t y, const std::int16_t* w) {
+  std::uint32_t mixed = 0;
+  for (int byte = 0; byte < 4; ++byte) {
+    const int a = static_cast<int>((x >> (8 * byte)) & 0xffu);
+    const int b = static_cast<int>((y >> (8 * byte)) & 0xffu);
+    const int value = a + (((b - a) * w[byte] + (1 << 14)) >> 15);
+    mixed |= static_cast<std::uint32_t>(value) << (8 * byte);
+  }
+  return mixed;
+}
+
 #if TAMSEL_HAS_AVX2_PATH
 const bool kAvx2 = __builtin_cpu_supports("avx2");
 
@@ -97,26 +111,25 @@ __attribute__((target("avx2"))) int LastDifferenceAvx2(const std::uint32_t* a, c
   return differ ? 31 - __builtin_clz(differ) : -1;
 }
 
-// Four pixels of x and of y (as bytes widened to 16-bit lanes) mixed with
-// their 16 weights, each result in the low byte of its lane.
-__attribute__((target("avx2"))) inline __m256i MixQuarter(__m128i x, __m128i y, const std::uint16_t* weights) {
-  const __m256i a = _mm256_cvtepu8_epi16(x);
-  const __m256i b = _mm256_cvtepu8_epi16(y);
-  const __m256i w = Load(weights);
-  const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(256), w);
-  const __m256i sum = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, keep), _mm256_mullo_epi16(b, w)),
-                                       _mm256_set1_epi16(128));
-  return _mm256_srli_epi16(sum, 8);
+// Two rows mixed with one weight w of the second, 0 < w < 256: each byte
+// x + (d w + 128) / 256 rounded down, d = y - x, which is the same as
+// (x (256 - w) + y w + 128) / 256. The rounding multiply of d by w 128
+// (2^15 at most) gives (d w 128 + 2^14) / 2^15, that exactly.
+__attribute__((target("avx2"))) inline __m256i MixLanes(__m256i x, __m256i y, __m256i weight) {
+  return _mm256_add_epi16(x, _mm256_mulhrs_epi16(_mm256_sub_epi16(y, x), weight));
 }
 
-// Eight pixels of GatherMix, from pixel i on.
-__attribute__((target("avx2"))) inline void GatherMix8(const int* base, const std::uint32_t* first,
-                                                       const std::uint32_t* second, const std::uint16_t* weights,
+// Eight pixels of GatherMix, from pixel i on: four pixels of x and of y at
+// a time, as bytes widened to 16-bit lanes, mixed with their 16 weights.
+__attribute__((target("avx2"))) inline void GatherMix8(const int* base, const std::uint32_t* nearer,
+                                                       const std::uint32_t* farther, const std::int16_t* weights,
                                                        std::uint32_t* out, std::size_t i) {
-  const __m256i x = _mm256_i32gather_epi32(base, Load(first + i), 4);
-  const __m256i y = _mm256_i32gather_epi32(base, Load(second + i), 4);
-  const __m256i low = MixQuarter(_mm256_castsi256_si128(x), _mm256_castsi256_si128(y), weights + 4 * i);
-  const __m256i high = MixQuarter(_mm256_extracti128_si256(x, 1), _mm256_extracti128_si256(y, 1), weights + 4 * i + 16);
+  const __m256i x = _mm256_i32gather_epi32(base, Load(nearer + i), 4);
+  const __m256i y = _mm256_i32gather_epi32(base, Load(farther + i), 4);
+  const __m256i low = MixLanes(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(x)),
+                               _mm256_cvtepu8_epi16(_mm256_castsi256_si128(y)), Load(weights + 4 * i));
+  const __m256i high = MixLanes(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(x, 1)),
+                                _mm256_cvtepu8_epi16(_mm256_extracti128_si256(y, 1)), Load(weights + 4 * i + 16));
   // Packing works within 128-bit halves: put the four pixel pairs back in order.
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
                       _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xd8));
@@ -124,25 +137,17 @@ __attribute__((target("avx2"))) inline void GatherMix8(const int* base, const st
 
 // The pixels past the last whole eight are the last eight again, where
 // there are eight: out is never one of the rows read.
-__attribute__((target("avx2"))) void GatherMixAvx2(const std::uint32_t* from, const std::uint32_t* first,
-                                                   const std::uint32_t* second, const std::uint16_t* weights,
+__attribute__((target("avx2"))) void GatherMixAvx2(const std::uint32_t* from, const std::uint32_t* nearer,
+                                                   const std::uint32_t* farther, const std::int16_t* weights,
                                                    std::uint32_t* out, std::size_t n) {
-  const auto* base = reinterpret_cast<const int*>(from);
   if (n < 8) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = Mix(from[first[i]], from[second[i]], weights + 4 * i);
+    for (std::size_t i = 0; i < n; ++i) out[i] = MixNearer(from[nearer[i]], from[farther[i]], weights + 4 * i);
     return;
   }
+  const auto* base = reinterpret_cast<const int*>(from);
   std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) GatherMix8(base, first, second, weights, out, i);
-  if (i < n) GatherMix8(base, first, second, weights, out, n - 8);
-}
-
-// Two rows mixed with one weight w of the second, 0 < w < 256: each byte
-// x + (d w + 128) / 256 rounded down, d = y - x, which is the same as
-// (x (256 - w) + y w + 128) / 256. The rounding multiply of d by w 128
-// (2^15 at most) gives (d w 128 + 2^14) / 2^15, that exactly.
-__attribute__((target("avx2"))) inline __m256i MixLanes(__m256i x, __m256i y, __m256i weight) {
-  return _mm256_add_epi16(x, _mm256_mulhrs_epi16(_mm256_sub_epi16(y, x), weight));
+  for (; i + 8 <= n; i += 8) GatherMix8(base, nearer, farther, weights, out, i);
+  if (i < n) GatherMix8(base, nearer, farther, weights, out, n - 8);
 }
 
 // Eight pixels of MixRowsAvx2, from pixel i on.
@@ -209,15 +214,27 @@ int LastDifference(const std::uint32_t* a, const std::uint32_t* b, int n) {
   return i - 1;
 }
 
-void GatherMix(const std::uint32_t* from, const std::uint32_t* first, const std::uint32_t* second,
-               const std::uint16_t* weights, std::uint32_t* out, std::size_t n) {
+void MixColumns::Add(std::uint32_t first, std::uint32_t second, unsigned w) {
+  // The farther pixel has at most half the weight.
+  const bool firstNearer = w <= 128;
+  nearer.push_back(firstNearer ? first : second);
+  farther.push_back(firstNearer ? second : first);
+  const auto weight = static_cast<std::int16_t>((firstNearer ? w : 256 - w) * 128);
+  weights.insert(weights.end(), 4, weight);
+}
+
+void GatherMix(const std::uint32_t* from, const MixColumns& columns, std::size_t at, std::uint32_t* out,
+               std::size_t n) {
+  const std::uint32_t* nearer = columns.nearer.data() + at;
+  const std::uint32_t* farther = columns.farther.data() + at;
+  const std::int16_t* weights = columns.weights.data() + 4 * at;
 #if TAMSEL_HAS_AVX2_PATH
   if (kAvx2) {
-    GatherMixAvx2(from, first, second, weights, out, n);
+    GatherMixAvx2(from, nearer, farther, weights, out, n);
     return;
   }
 #endif
-  for (std::size_t i = 0; i < n; ++i) out[i] = Mix(from[first[i]], from[second[i]], weights + 4 * i);
+  for (std::size_t i = 0; i < n; ++i) out[i] = MixNearer(from[nearer[i]], from[farther[i]], weights + 4 * i);
 }
 
 }  // namespace tamsel::window

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace tamsel::window {
 
@@ -23,10 +24,25 @@ void Gather(const std::uint32_t* from, const std::uint32_t* at, std::uint32_t* o
 void MixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint16_t w, std::uint32_t* out,
              std::size_t n);
 
-// out[i] = from[first[i]] and from[second[i]] mixed byte by byte, with
-// weights[4 i + byte] (out of 256) of the second: (x (256 - w) + y w + 128)
-// / 256, rounded down.
-void GatherMix(const std::uint32_t* from, const std::uint32_t* first, const std::uint32_t* second,
-               const std::uint16_t* weights, std::uint32_t* out, std::size_t n);
+// The columns of a row made by mixing pairs of pixels of another row, laid
+// out for GatherMix: for each, the pixel of the pair it is nearer to (the
+// one with the greater weight), the other, and the other's weight (out of
+// 256, so 0 to 128) times 128, once for each byte of the pixel.
+struct MixColumns {
+  std::vector<std::uint32_t> nearer;
+  std::vector<std::uint32_t> farther;
+  std::vector<std::int16_t> weights;
+
+  // A column mixed from the pixels first and second, with the weight w (0
+  // to 256, out of 256) of the second.
+  void Add(std::uint32_t first, std::uint32_t second, unsigned w);
+  std::size_t size() const { return nearer.size(); }
+};
+
+// out[i] = the pixels of `columns`' column at + i mixed byte by byte from
+// the row `from`: (x (256 - w) + y w + 128) / 256, rounded down, with the
+// weight w of the second pixel y.
+void GatherMix(const std::uint32_t* from, const MixColumns& columns, std::size_t at, std::uint32_t* out,
+               std::size_t n);
 
 }  // namespace tamsel::window

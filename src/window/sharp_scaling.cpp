@@ -18,8 +18,8 @@ SharpScaling::SharpScaling(QSize source, QSize target)
       rowReaches_(Reaches(rows_, source.height())) {
   for (const Tap& column : columns_) {
     columnFirst_.push_back(static_cast<std::uint32_t>(column.first));
-    columnSecond_.push_back(static_cast<std::uint32_t>(column.second));
-    for (int byte = 0; byte < 4; ++byte) columnWeights_.push_back(static_cast<std::uint16_t>(column.weight));
+    mixedColumns_.Add(static_cast<std::uint32_t>(column.first), static_cast<std::uint32_t>(column.second),
+                      column.weight);
     wholeColumns_ = wholeColumns_ && column.weight == 0;
   }
 }
@@ -92,7 +92,7 @@ void SharpScaling::Across(const std::uint32_t* from, int left, int width, std::u
     Gather(from, columnFirst_.data() + at, line, n);
     return;
   }
-  GatherMix(from, columnFirst_.data() + at, columnSecond_.data() + at, columnWeights_.data() + 4 * at, line, n);
+  GatherMix(from, mixedColumns_, at, line, n);
 }
 
 void SharpScaling::Down(int y, const std::uint32_t* upper, const std::uint32_t* lower, int width,

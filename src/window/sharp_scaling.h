@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "window/pixel_rows.h"
+
 class QImage;
 
 namespace tamsel::window {
@@ -76,12 +78,10 @@ class SharpScaling {
   std::vector<Tap> rows_;
   std::vector<Reach> columnReaches_;
   std::vector<Reach> rowReaches_;
-  // The columns' taps laid out for mixing many at once: the source pixel
-  // each column is mixed from, and each column's weight for each of its
-  // bytes; whether every column is one source pixel alone.
+  // The columns' taps laid out for mixing many at once; the first source
+  // pixel of each, and whether every column is one source pixel alone.
+  MixColumns mixedColumns_;
   std::vector<std::uint32_t> columnFirst_;
-  std::vector<std::uint32_t> columnSecond_;
-  std::vector<std::uint16_t> columnWeights_;
   bool wholeColumns_ = true;
   // Scale's two lines of source rows scaled across, kept from one call to
   // the next.

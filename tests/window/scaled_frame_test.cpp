@@ -160,28 +160,36 @@ TEST(PixelRows, FindTheFirstAndLastDifference) {
 }
 
 TEST(PixelRows, GatherMixIsEachBytesWeightedMean) {
-  std::mt19937 random(13);
+  const unsigned seed = 13;
+  std::mt19937 random(seed);
   std::vector<std::uint32_t> from(64);
   for (auto& pixel : from) pixel = random();
+  // The bytes that differ most, both ways round, where rounding is closest.
+  from[0] = 0x00ff00ffu;
+  from[1] = 0xff00ff00u;
   for (int n = 0; n <= 40; ++n) {
     const auto size = static_cast<std::size_t>(n);
     std::vector<std::uint32_t> first(size), second(size), out(size);
-    std::vector<std::uint16_t> weights(4 * size);
+    std::vector<unsigned> weights(size);
+    MixColumns columns;
     for (std::size_t i = 0; i < size; ++i) {
-      first[i] = random() % 64;
-      second[i] = random() % 64;
+      first[i] = i % 7 == 3 ? 0 : random() % 64;
+      second[i] = i % 7 == 3 ? 1 : random() % 64;
       // The weights a column has: one for all its bytes, 0 to 256 both included.
-      const auto w = static_cast<std::uint16_t>(i % 5 == 0 ? (i % 10 == 0 ? 0 : 256) : random() % 257);
-      std::fill_n(weights.begin() + static_cast<std::ptrdiff_t>(4 * i), 4, w);
+      weights[i] = i % 5 == 0 ? (i % 10 == 0 ? 0 : 256) : random() % 257;
+      columns.Add(first[i], second[i], weights[i]);
     }
-    GatherMix(from.data(), first.data(), second.data(), weights.data(), out.data(), size);
-    for (std::size_t i = 0; i < size; ++i) {
-      for (int byte = 0; byte < 4; ++byte) {
-        const unsigned x = (from[first[i]] >> (8 * byte)) & 0xffu;
-        const unsigned y = (from[second[i]] >> (8 * byte)) & 0xffu;
-        const unsigned w = weights[4 * i];
-        EXPECT_EQ((out[i] >> (8 * byte)) & 0xffu, (x * (256 - w) + y * w + 128) / 256)
-            << "length " << n << ", pixel " << i << ", byte " << byte;
+    // Where the columns are taken from the middle of the layout too.
+    for (const std::size_t at : {std::size_t{0}, size / 3}) {
+      GatherMix(from.data(), columns, at, out.data(), size - at);
+      for (std::size_t i = at; i < size; ++i) {
+        for (int byte = 0; byte < 4; ++byte) {
+          const unsigned x = (from[first[i]] >> (8 * byte)) & 0xffu;
+          const unsigned y = (from[second[i]] >> (8 * byte)) & 0xffu;
+          const unsigned w = weights[i];
+          EXPECT_EQ((out[i - at] >> (8 * byte)) & 0xffu, (x * (256 - w) + y * w + 128) / 256)
+              << "seed " << seed << ", length " << n << ", from " << at << ", pixel " << i << ", byte " << byte;
+        }
       }
     }
   }
