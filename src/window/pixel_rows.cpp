@@ -2,6 +2,8 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
+
+#include <algorithm>
 #define TAMSEL_HAS_AVX2_PATH 1
 #else
 #define TAMSEL_HAS_AVX2_PATH 0
@@ -33,17 +35,6 @@ TAMSEL_ALSO_FOR_AVX2 void MixBytes(const std::uint8_t* a, const std::uint8_t* b,
   }
 }
 
-std::uint32_t Mix(std::uint32_t x, std::uint32_t y, const std::uint16_t* w) {
-  std::uint32_t mixed = 0;
-  for (int byte = 0; byte < 4; ++byte) {
-    const unsigned a = (x >> (8 * byte)) & 0xffu;
-    const unsigned b = (y >> (8 * byte)) & 0xffu;
-    const unsigned value = static_cast<std::uint16_t>(a * (256u - w[byte]) + b * w[byte] + 128u) >> 8;
-    mixed |= value << (8 * byte);
-  }
-  return mixed;
-}
-
 // x and y mixed byte by byte with the weight w 128 (0 to 2^14) of y, y the
 // farther pixel: each byte x + (d w 128 + 2^14) / 2^15, d = y - x, rounded
 // down, which is (x (256 - w) + y w + 128) / 256.
@@ -63,6 +54,11 @@ const bool kAvx2 = __builtin_cpu_supports("avx2");
 
 __attribute__((target("avx2"))) inline __m256i Load(const void* p) {
   return _mm256_loadu_si256(static_cast<const __m256i*>(p));
+}
+
+// The first n of eight 32-bit lanes, n < 8.
+__attribute__((target("avx2"))) inline __m256i FirstLanes(std::size_t n) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(n)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
 // Whether the 32 pixels at a and b are all the same.
@@ -121,60 +117,81 @@ __attribute__((target("avx2"))) inline __m256i MixLanes(__m256i x, __m256i y, __
 
 // Eight pixels of GatherMix, from pixel i on: four pixels of x and of y at
 // a time, as bytes widened to 16-bit lanes, mixed with their 16 weights.
-__attribute__((target("avx2"))) inline void GatherMix8(const int* base, const std::uint32_t* nearer,
-                                                       const std::uint32_t* farther, const std::int16_t* weights,
-                                                       std::uint32_t* out, std::size_t i) {
+__attribute__((target("avx2"))) inline __m256i GatherMix8(__m256i x, __m256i y, const std::int16_t* weights) {
+  const __m256i low = MixLanes(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(x)),
+                               _mm256_cvtepu8_epi16(_mm256_castsi256_si128(y)), Load(weights));
+  const __m256i high = MixLanes(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(x, 1)),
+                                _mm256_cvtepu8_epi16(_mm256_extracti128_si256(y, 1)), Load(weights + 16));
+  // Packing works within 128-bit halves: put the four pixel pairs back in order.
+  return _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xd8);
+}
+
+__attribute__((target("avx2"))) inline void GatherMixStep(const int* base, const std::uint32_t* nearer,
+                                                          const std::uint32_t* farther, const std::int16_t* weights,
+                                                          std::uint32_t* out, std::size_t i) {
   const __m256i x = _mm256_i32gather_epi32(base, Load(nearer + i), 4);
   const __m256i y = _mm256_i32gather_epi32(base, Load(farther + i), 4);
-  const __m256i low = MixLanes(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(x)),
-                               _mm256_cvtepu8_epi16(_mm256_castsi256_si128(y)), Load(weights + 4 * i));
-  const __m256i high = MixLanes(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(x, 1)),
-                                _mm256_cvtepu8_epi16(_mm256_extracti128_si256(y, 1)), Load(weights + 4 * i + 16));
-  // Packing works within 128-bit halves: put the four pixel pairs back in order.
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                      _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xd8));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), GatherMix8(x, y, weights + 4 * i));
 }
 
 // The pixels past the last whole eight are the last eight again, where
-// there are eight: out is never one of the rows read.
+// there are eight (out is never one of the rows read); fewer than eight
+// take one masked step.
 __attribute__((target("avx2"))) void GatherMixAvx2(const std::uint32_t* from, const std::uint32_t* nearer,
                                                    const std::uint32_t* farther, const std::int16_t* weights,
                                                    std::uint32_t* out, std::size_t n) {
+  const auto* base = reinterpret_cast<const int*>(from);
   if (n < 8) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = MixNearer(from[nearer[i]], from[farther[i]], weights + 4 * i);
+    if (n == 0) return;
+    const __m256i lanes = FirstLanes(n);
+    const auto* near = reinterpret_cast<const int*>(nearer);
+    const auto* far = reinterpret_cast<const int*>(farther);
+    // The weights are read eight pixels wide: copied, so that no read
+    // passes the end of the table.
+    alignas(32) std::int16_t some[32] = {};
+    std::copy_n(weights, 4 * n, some);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i x = _mm256_mask_i32gather_epi32(zero, base, _mm256_maskload_epi32(near, lanes), lanes, 4);
+    const __m256i y = _mm256_mask_i32gather_epi32(zero, base, _mm256_maskload_epi32(far, lanes), lanes, 4);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out), lanes, GatherMix8(x, y, some));
     return;
   }
-  const auto* base = reinterpret_cast<const int*>(from);
   std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) GatherMix8(base, nearer, farther, weights, out, i);
-  if (i < n) GatherMix8(base, nearer, farther, weights, out, n - 8);
+  for (; i + 8 <= n; i += 8) GatherMixStep(base, nearer, farther, weights, out, i);
+  if (i < n) GatherMixStep(base, nearer, farther, weights, out, n - 8);
 }
 
-// Eight pixels of MixRowsAvx2, from pixel i on.
-__attribute__((target("avx2"))) inline void MixRows8(const std::uint32_t* a, const std::uint32_t* b,
-                                                     __m256i weight, std::uint32_t* out, std::size_t i) {
+// Eight pixels of MixRowsAvx2.
+__attribute__((target("avx2"))) inline __m256i MixRows8(__m256i x, __m256i y, __m256i weight) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i x = Load(a + i);
-  const __m256i y = Load(b + i);
   // Unpacking and packing both work within 128-bit halves, so the bytes
   // come back in their order.
   const __m256i low = MixLanes(_mm256_unpacklo_epi8(x, zero), _mm256_unpacklo_epi8(y, zero), weight);
   const __m256i high = MixLanes(_mm256_unpackhi_epi8(x, zero), _mm256_unpackhi_epi8(y, zero), weight);
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+  return _mm256_packus_epi16(low, high);
 }
 
-// As GatherMixAvx2, the last eight pixels again past the last whole eight.
+// As GatherMixAvx2: the last eight pixels again past the last whole eight,
+// fewer than eight in one masked step.
 __attribute__((target("avx2"))) void MixRowsAvx2(const std::uint32_t* a, const std::uint32_t* b,
                                                  std::uint16_t w, std::uint32_t* out, std::size_t n) {
+  const __m256i weight = _mm256_set1_epi16(static_cast<short>(w * 128));
   if (n < 8) {
-    const std::uint16_t weights[4] = {w, w, w, w};
-    for (std::size_t i = 0; i < n; ++i) out[i] = Mix(a[i], b[i], weights);
+    if (n == 0) return;
+    const __m256i lanes = FirstLanes(n);
+    const __m256i x = _mm256_maskload_epi32(reinterpret_cast<const int*>(a), lanes);
+    const __m256i y = _mm256_maskload_epi32(reinterpret_cast<const int*>(b), lanes);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out), lanes, MixRows8(x, y, weight));
     return;
   }
-  const __m256i weight = _mm256_set1_epi16(static_cast<short>(w * 128));
   std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) MixRows8(a, b, weight, out, i);
-  if (i < n) MixRows8(a, b, weight, out, n - 8);
+  for (; i + 8 <= n; i += 8) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), MixRows8(Load(a + i), Load(b + i), weight));
+  }
+  if (i < n) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n - 8),
+                        MixRows8(Load(a + n - 8), Load(b + n - 8), weight));
+  }
 }
 #endif
 
