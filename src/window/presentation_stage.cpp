@@ -24,6 +24,15 @@ namespace {
 // Screen pixels that merging two rectangles to be repainted may add.
 constexpr qint64 kWasteMerged = 2048;
 
+// The region the rectangles cover, joined in halves: a region grows dearer
+// to add to with every rectangle it holds.
+QRegion Union(const QRect* rects, std::size_t n) {
+  if (n == 0) return {};
+  if (n == 1) return QRegion(rects[0]);
+  const std::size_t half = n / 2;
+  return Union(rects, half).united(Union(rects + half, n - half));
+}
+
 }  // namespace
 
 ScaledWindowItem::ScaledWindowItem() = default;
@@ -242,11 +251,12 @@ void PresentationStage::Refresh() {
       *joins = joins->united(device);
     }
   }
-  QRegion view;
+  std::vector<QRect> logical;
+  logical.reserve(merged.size());
   for (const QRect& device : merged) {
-    view += QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect();
+    logical.push_back(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect());
   }
-  viewport()->update(view);
+  viewport()->update(Union(logical.data(), logical.size()));
 }
 
 namespace {
@@ -291,7 +301,9 @@ void PresentationStage::paintEvent(QPaintEvent* event) {
   const DevicePixels straight = ratio == 1.0 ? StraightPixels(painter) : DevicePixels{};
   for (const QRect& part : event->region()) {
     const QRect device = QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect();
-    for (const QRect& margin : QRegion(device) - QRegion(content)) painter.fillRect(logical(margin), kMargin);
+    if (!content.contains(device)) {
+      for (const QRect& margin : QRegion(device) - QRegion(content)) painter.fillRect(logical(margin), kMargin);
+    }
     const QRect shown = device & content;
     if (shown.isEmpty()) continue;
     const QRect box = shown.translated(-content.topLeft());
