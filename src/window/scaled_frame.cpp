@@ -73,7 +73,9 @@ void ScaledFrame::Update(const QImage& source, const QRect& box, std::vector<QRe
     const int last = first + LastDifference(now + first, before + first, width - first);
     std::memcpy(before + first, now + first, static_cast<std::size_t>(last - first + 1) * sizeof(std::uint32_t));
     const QRect span(left + first, y, last - first + 1, 1);
-    const QRect joined = open.isEmpty() ? span : open.united(span);
+    // The span is the row below the open rectangle's last.
+    const QRect joined(QPoint(std::min(open.left(), span.left()), open.top()),
+                       QPoint(std::max(open.right(), span.right()), y));
     if (!open.isEmpty() && Area(joined) - Area(open) - Area(span) <= kWasteJoined) {
       open = joined;
     } else {
