@@ -1,9 +1,9 @@
 #include "window/pixel_rows.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
-
-#include <algorithm>
 #define TAMSEL_HAS_AVX2_PATH 1
 #else
 #define TAMSEL_HAS_AVX2_PATH 0
@@ -76,13 +76,9 @@ __attribute__((target("avx2"))) inline unsigned Same8(const std::uint32_t* a, co
 }
 
 // Runs of 32 pixels, then of 8, then the last 8 again, overlapping pixels
-// already found the same; rows shorter than 8 one pixel at a time.
+// already found the same; for rows of 8 pixels or more.
 __attribute__((target("avx2"))) int FirstDifferenceAvx2(const std::uint32_t* a, const std::uint32_t* b, int n) {
   int i = 0;
-  if (n < 8) {
-    while (i < n && a[i] == b[i]) ++i;
-    return i;
-  }
   while (i + 32 <= n && Same32(a + i, b + i)) i += 32;
   for (; i + 8 <= n; i += 8) {
     if (const unsigned differ = ~Same8(a + i, b + i) & 0xffu) return i + __builtin_ctz(differ);
@@ -94,10 +90,6 @@ __attribute__((target("avx2"))) int FirstDifferenceAvx2(const std::uint32_t* a, 
 
 __attribute__((target("avx2"))) int LastDifferenceAvx2(const std::uint32_t* a, const std::uint32_t* b, int n) {
   int i = n;
-  if (n < 8) {
-    while (i > 0 && a[i - 1] == b[i - 1]) --i;
-    return i - 1;
-  }
   while (i >= 32 && Same32(a + i - 32, b + i - 32)) i -= 32;
   for (; i >= 8; i -= 8) {
     if (const unsigned differ = ~Same8(a + i - 8, b + i - 8) & 0xffu) return i - 8 + 31 - __builtin_clz(differ);
@@ -171,6 +163,11 @@ __attribute__((target("avx2"))) inline __m256i MixRows8(__m256i x, __m256i y, __
   return _mm256_packus_epi16(low, high);
 }
 
+__attribute__((target("avx2"))) inline void MixRowsStep(const std::uint32_t* a, const std::uint32_t* b,
+                                                        __m256i weight, std::uint32_t* out, std::size_t i) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), MixRows8(Load(a + i), Load(b + i), weight));
+}
+
 // As GatherMixAvx2: the last eight pixels again past the last whole eight,
 // fewer than eight in one masked step.
 __attribute__((target("avx2"))) void MixRowsAvx2(const std::uint32_t* a, const std::uint32_t* b,
@@ -185,13 +182,8 @@ __attribute__((target("avx2"))) void MixRowsAvx2(const std::uint32_t* a, const s
     return;
   }
   std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), MixRows8(Load(a + i), Load(b + i), weight));
-  }
-  if (i < n) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n - 8),
-                        MixRows8(Load(a + n - 8), Load(b + n - 8), weight));
-  }
+  for (; i + 8 <= n; i += 8) MixRowsStep(a, b, weight, out, i);
+  if (i < n) MixRowsStep(a, b, weight, out, n - 8);
 }
 #endif
 
@@ -215,7 +207,7 @@ void MixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint16_t w, st
 
 int FirstDifference(const std::uint32_t* a, const std::uint32_t* b, int n) {
 #if TAMSEL_HAS_AVX2_PATH
-  if (kAvx2) return FirstDifferenceAvx2(a, b, n);
+  if (kAvx2 && n >= 8) return FirstDifferenceAvx2(a, b, n);
 #endif
   int i = 0;
   while (i < n && a[i] == b[i]) ++i;
@@ -224,7 +216,7 @@ int FirstDifference(const std::uint32_t* a, const std::uint32_t* b, int n) {
 
 int LastDifference(const std::uint32_t* a, const std::uint32_t* b, int n) {
 #if TAMSEL_HAS_AVX2_PATH
-  if (kAvx2) return LastDifferenceAvx2(a, b, n);
+  if (kAvx2 && n >= 8) return LastDifferenceAvx2(a, b, n);
 #endif
   int i = n;
   while (i > 0 && a[i - 1] == b[i - 1]) --i;

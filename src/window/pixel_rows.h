@@ -36,7 +36,6 @@ struct MixColumns {
   // A column mixed from the pixels first and second, with the weight w (0
   // to 256, out of 256) of the second.
   void Add(std::uint32_t first, std::uint32_t second, unsigned w);
-  std::size_t size() const { return nearer.size(); }
 };
 
 // out[i] = the pixels of `columns`' column at + i mixed byte by byte from
