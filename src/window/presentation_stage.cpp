@@ -8,6 +8,7 @@
 #include <QGraphicsSceneWheelEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +24,13 @@ namespace {
 
 // Screen pixels that merging two rectangles to be repainted may add.
 constexpr qint64 kWasteMerged = 2048;
+
+// The item's cache has a pixel for every 4 x 4 of the window's. It is never
+// shown: only its exposed parts are of use, and a small cache keeps cheap
+// what Qt does with it on every repaint: a pixmap of the exposed parts'
+// bounding box filled and blended into it, a blend that Qt hands in slices
+// of 64 rows to its threads, and waits for.
+constexpr int kCacheGrid = 4;
 
 // The region the rectangles cover, joined in halves: a region grows dearer
 // to add to with every rectangle it holds.
@@ -43,9 +51,10 @@ void ScaledWindowItem::Place(QSize layout, const QRect& device, qreal ratio) {
   device_ = device;
   ratio_ = ratio;
   if (frame_.size() != layout) frame_ = QImage(layout, QImage::Format_RGB32);
-  // A cache of the window's own size: its exposed parts are in the window's
-  // own pixels, exactly as the window asked for them to be repainted.
-  setCacheMode(QGraphicsItem::ItemCoordinateCache, layout);
+  // The cache's exposed parts are the parts the window asked to have
+  // repainted, each enlarged to whole cache pixels.
+  setCacheMode(QGraphicsItem::ItemCoordinateCache,
+               QSize((layout.width() + kCacheGrid - 1) / kCacheGrid, (layout.height() + kCacheGrid - 1) / kCacheGrid));
   setPos(QPointF(device.topLeft()) / ratio);
   setTransform(QTransform::fromScale(device.width() / (layout.width() * ratio),
                                      device.height() / (layout.height() * ratio)));
@@ -77,10 +86,13 @@ std::vector<QRect> ScaledWindowItem::Refresh() {
   return std::exchange(changed_, {});
 }
 
-void ScaledWindowItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+// The painter's clip is the cache's exposed parts, in the window's pixels;
+// the option's exposed rectangle is the bounding box of the parts exactly as
+// the window asked for them. Both hold every pixel to repaint.
+void ScaledWindowItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
   if (!widget() || !scaled_) return;
-  const QRegion parts =
-      (painter->hasClipping() ? painter->clipRegion() : QRegion(frame_.rect())) & frame_.rect();
+  const QRect asked = option->exposedRect.toAlignedRect() & frame_.rect();
+  const QRegion parts = painter->hasClipping() ? painter->clipRegion() & asked : QRegion(asked);
   Render(parts);
 }
 

@@ -17,8 +17,8 @@ namespace tamsel::window {
 // keys and the focus as ever, in layout pixels, at the place where the
 // stage shows it scaled. What it shows is kept as a frame of the window at
 // its own size, rendered by the window itself: whenever the window repaints
-// a part of itself, that part is rendered into the frame again, and only
-// that part.
+// a part of itself, that part is rendered into the frame again, with at most
+// a few pixels round it.
 class ScaledWindowItem : public QGraphicsProxyWidget {
  public:
   ScaledWindowItem();
@@ -36,8 +36,8 @@ class ScaledWindowItem : public QGraphicsProxyWidget {
   // rectangles of layout pixels.
   std::vector<QRect> Refresh();
 
-  // Called only for the item's cache, whose exposed parts are exactly the
-  // parts that the window repainted: it renders those into the frame.
+  // Called only for the item's cache, whose exposed parts hold the parts
+  // that the window repainted: it renders those into the frame.
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  protected:

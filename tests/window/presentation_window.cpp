@@ -5,6 +5,7 @@
 // against a second window driven the plain way.
 #include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QThread>
@@ -189,6 +190,52 @@ TEST_P(PresentationScreenTest, ShowsTheWindowScaledAfterItsPartialRepaints) {
   const SharpScaling scaling(kLayout, Content().size());
   QImage expected(Content().size(), QImage::Format_RGB32);
   scaling.Scale(layout, QRect(QPoint(0, 0), Content().size()), expected);
+  const QImage content = shown.copy(Content());
+  int wrong = 0;
+  for (int y = 0; y < content.height(); ++y) {
+    for (int x = 0; x < content.width(); ++x) wrong += content.pixel(x, y) != expected.pixel(x, y);
+  }
+  EXPECT_EQ(wrong, 0) << "pixels that differ from the window scaled";
+}
+
+// A pixel of its own colour, as a control of the window.
+class Dot : public QWidget {
+ public:
+  Dot(QWidget* parent, QPoint at) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(QRect(at, QSize(1, 1)));
+    show();
+  }
+  void Paint(QColor colour) {
+    colour_ = colour;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour_); }
+
+ private:
+  QColor colour_ = Qt::white;
+};
+
+// The stage learns of the window's repaints in coarser blocks than its
+// pixels: a repaint of a single pixel reaches the screen wherever the pixel
+// lies in its block (the dots, three pixels apart, lie at every place in
+// it), with the pixels round it as they were.
+TEST_P(PresentationScreenTest, ShowsEachRepaintedPixelWhereverItLies) {
+  std::vector<Dot*> dots;
+  for (int y = 0; y < 9; ++y) {
+    for (int x = 0; x < 9; ++x) dots.push_back(new Dot(form.get(), QPoint(600 + 3 * x, 80 + 3 * y)));
+  }
+  PresentOn(GetParam().screen);
+  for (std::size_t i = 0; i < dots.size(); ++i) {
+    dots[i]->Paint(QColor::fromHsv(static_cast<int>(i * 40 % 360), 255, 128 + static_cast<int>(i % 128)));
+    SettleStage();
+  }
+  const QImage shown = StageOnScreen();
+  const SharpScaling scaling(kLayout, Content().size());
+  QImage expected(Content().size(), QImage::Format_RGB32);
+  scaling.Scale(Layout1x(), QRect(QPoint(0, 0), Content().size()), expected);
   const QImage content = shown.copy(Content());
   int wrong = 0;
   for (int y = 0; y < content.height(); ++y) {
