@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "assets/pictures.h"
+#include "fonts/font_configuration.h"
 
 namespace {
 
@@ -48,6 +49,10 @@ BENCHMARK(BM_DrawOnePicture)->DenseRange(0, kPictureCount - 1)->Unit(benchmark::
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // As the program starts: fontconfig with the program's own configuration,
+  // never the system's files, so that the first draw costs what it costs
+  // there.
+  tamsel::fonts::UseOwnFontConfiguration();
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
