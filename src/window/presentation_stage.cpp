@@ -25,12 +25,14 @@ namespace {
 // Screen pixels that merging two rectangles to be repainted may add.
 constexpr qint64 kWasteMerged = 2048;
 
-// The item's cache has a pixel for every 4 x 4 of the window's. It is never
-// shown: only its exposed parts are of use, and a small cache keeps cheap
-// what Qt does with it on every repaint: a pixmap of the exposed parts'
-// bounding box filled and blended into it, a blend that Qt hands in slices
-// of 64 rows to its threads, and waits for.
-constexpr int kCacheGrid = 4;
+// The item's cache has a pixel for every 8 of the window's rows, and one for
+// each of its columns. It is never shown: only its exposed parts are of
+// use. What Qt does with it on every repaint, a pixmap of the exposed parts'
+// bounding box filled and blended into it, costs less the fewer rows the
+// cache has, and Qt hands a blend of 96 rows or more in slices to its
+// threads and waits for them; the window's 569 rows make 72. Each column
+// kept keeps the parts rendered as narrow as the window asked for.
+constexpr int kCacheRows = 8;
 
 // The region the rectangles cover, joined in halves: a region grows dearer
 // to add to with every rectangle it holds.
@@ -53,8 +55,7 @@ void ScaledWindowItem::Place(QSize layout, const QRect& device, qreal ratio) {
   if (frame_.size() != layout) frame_ = QImage(layout, QImage::Format_RGB32);
   // The cache's exposed parts are the parts the window asked to have
   // repainted, each enlarged to whole cache pixels.
-  setCacheMode(QGraphicsItem::ItemCoordinateCache,
-               QSize((layout.width() + kCacheGrid - 1) / kCacheGrid, (layout.height() + kCacheGrid - 1) / kCacheGrid));
+  setCacheMode(QGraphicsItem::ItemCoordinateCache, QSize(layout.width(), (layout.height() + kCacheRows - 1) / kCacheRows));
   setPos(QPointF(device.topLeft()) / ratio);
   setTransform(QTransform::fromScale(device.width() / (layout.width() * ratio),
                                      device.height() / (layout.height() * ratio)));
