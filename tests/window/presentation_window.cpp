@@ -98,6 +98,20 @@ class PresentationTest : public WindowTest {
     return form->grab(QRect(QPoint(0, 0), kLayout)).toImage().convertToFormat(QImage::Format_RGB32);
   }
 
+  // How many of the content's pixels on the screen differ from the window's
+  // own rendering at 1x, scaled whole.
+  int PixelsUnlikeTheWindowScaled() const {
+    const QImage content = StageOnScreen().copy(Content());
+    const SharpScaling scaling(kLayout, Content().size());
+    QImage expected(Content().size(), QImage::Format_RGB32);
+    scaling.Scale(Layout1x(), QRect(QPoint(0, 0), Content().size()), expected);
+    int wrong = 0;
+    for (int y = 0; y < content.height(); ++y) {
+      for (int x = 0; x < content.width(); ++x) wrong += content.pixel(x, y) != expected.pixel(x, y);
+    }
+    return wrong;
+  }
+
   // The stage's pixel at the centre of the block of layout pixel p.
   QPoint Scaled(QPoint p) const {
     const QRect content = Content();
@@ -185,17 +199,7 @@ TEST_P(PresentationScreenTest, ShowsTheWindowScaledAfterItsPartialRepaints) {
   }
   form->Timer1->SetEnabled(false);
   KeyOnStage(Qt::Key_Tab);
-  const QImage shown = StageOnScreen();
-  const QImage layout = Layout1x();
-  const SharpScaling scaling(kLayout, Content().size());
-  QImage expected(Content().size(), QImage::Format_RGB32);
-  scaling.Scale(layout, QRect(QPoint(0, 0), Content().size()), expected);
-  const QImage content = shown.copy(Content());
-  int wrong = 0;
-  for (int y = 0; y < content.height(); ++y) {
-    for (int x = 0; x < content.width(); ++x) wrong += content.pixel(x, y) != expected.pixel(x, y);
-  }
-  EXPECT_EQ(wrong, 0) << "pixels that differ from the window scaled";
+  EXPECT_EQ(PixelsUnlikeTheWindowScaled(), 0);
 }
 
 // A pixel of its own colour, as a control of the window.
@@ -232,16 +236,7 @@ TEST_P(PresentationScreenTest, ShowsEachRepaintedPixelWhereverItLies) {
     dots[i]->Paint(QColor::fromHsv(static_cast<int>(i * 40 % 360), 255, 128 + static_cast<int>(i % 128)));
     SettleStage();
   }
-  const QImage shown = StageOnScreen();
-  const SharpScaling scaling(kLayout, Content().size());
-  QImage expected(Content().size(), QImage::Format_RGB32);
-  scaling.Scale(Layout1x(), QRect(QPoint(0, 0), Content().size()), expected);
-  const QImage content = shown.copy(Content());
-  int wrong = 0;
-  for (int y = 0; y < content.height(); ++y) {
-    for (int x = 0; x < content.width(); ++x) wrong += content.pixel(x, y) != expected.pixel(x, y);
-  }
-  EXPECT_EQ(wrong, 0) << "pixels that differ from the window scaled";
+  EXPECT_EQ(PixelsUnlikeTheWindowScaled(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PresentationScreenTest,
