@@ -55,7 +55,8 @@ void ScaledWindowItem::Place(QSize layout, const QRect& device, qreal ratio) {
   if (frame_.size() != layout) frame_ = QImage(layout, QImage::Format_RGB32);
   // The cache's exposed parts are the parts the window asked to have
   // repainted, each enlarged to whole cache pixels.
-  setCacheMode(QGraphicsItem::ItemCoordinateCache, QSize(layout.width(), (layout.height() + kCacheRows - 1) / kCacheRows));
+  setCacheMode(QGraphicsItem::ItemCoordinateCache,
+               QSize(layout.width(), (layout.height() + kCacheRows - 1) / kCacheRows));
   setPos(QPointF(device.topLeft()) / ratio);
   setTransform(QTransform::fromScale(device.width() / (layout.width() * ratio),
                                      device.height() / (layout.height() * ratio)));
@@ -264,12 +265,11 @@ void PresentationStage::Refresh() {
       *joins = joins->united(device);
     }
   }
-  std::vector<QRect> logical;
-  logical.reserve(merged.size());
-  for (const QRect& device : merged) {
-    logical.push_back(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect());
+  // In the view's own pixels.
+  for (QRect& rect : merged) {
+    rect = QRectF(QPointF(rect.topLeft()) / ratio, QSizeF(rect.size()) / ratio).toAlignedRect();
   }
-  viewport()->update(Union(logical.data(), logical.size()));
+  viewport()->update(Union(merged.data(), merged.size()));
 }
 
 namespace {
@@ -315,7 +315,9 @@ void PresentationStage::paintEvent(QPaintEvent* event) {
   for (const QRect& part : event->region()) {
     const QRect device = QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect();
     if (!content.contains(device)) {
-      for (const QRect& margin : QRegion(device) - QRegion(content)) painter.fillRect(logical(margin), kMargin);
+      for (const QRect& margin : QRegion(device) - QRegion(content)) {
+        painter.fillRect(logical(margin), kMargin);
+      }
     }
     const QRect shown = device & content;
     if (shown.isEmpty()) continue;
