@@ -2,40 +2,21 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "window/form.h"
+#include "window/key_map.h"
 
 namespace tamsel::window {
 
-std::span<const HelpDialog::KeyRow> HelpDialog::KeyRows() {
-  // One row per key or group of keys; a key added to the window is one more
-  // row here.
-  static constexpr KeyRow rows[] = {
-      {QT_TR_NOOP("Tab"), QT_TR_NOOP("přechod mezi tlačítkem START/STOP a posuvníkem napětí")},
-      {QT_TR_NOOP("Mezerník"), QT_TR_NOOP("stiskne START/STOP, je-li na tlačítku fokus")},
-      {QT_TR_NOOP("← ↑ Page Up"), QT_TR_NOOP("napětí o 0,1 V nižší (posuvník má fokus)")},
-      {QT_TR_NOOP("→ ↓ Page Down"), QT_TR_NOOP("napětí o 0,1 V vyšší (posuvník má fokus)")},
-      {QT_TR_NOOP("Home / End"), QT_TR_NOOP("napětí −2,0 V / +0,4 V")},
-      {QT_TR_NOOP("F1"), QT_TR_NOOP("tato nápověda")},
-      {QT_TR_NOOP("P / Pause"), QT_TR_NOOP("pozastaví všechny animace; znovu je pustí dál, kde stály")},
-      {QT_TR_NOOP("N / ."), QT_TR_NOOP("za pauzy posune animaci o jeden krok")},
-      {QT_TR_NOOP("L"), QT_TR_NOOP("popisky všech částí obrázku (pro projektor); znovu L je skryje")},
-      {QT_TR_NOOP("Ctrl+C"), QT_TR_NOOP("zkopíruje obrázek okna do schránky")},
-      {QT_TR_NOOP("Ctrl+S"), QT_TR_NOOP("uloží obrázek okna jako soubor PNG")},
-  };
-  return rows;
-}
-
 QString HelpDialog::Html() {
   QString keys;
-  for (const KeyRow& row : KeyRows()) {
+  for (const KeyRow& row : KeyMap::Rows()) {
     keys += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                .arg(tr(row.keys).toHtmlEscaped(), tr(row.does).toHtmlEscaped());
+                .arg(KeyMap::Names(row).toHtmlEscaped(), KeyMap::Does(row).toHtmlEscaped());
   }
   return QStringLiteral("<h2>Tamsel</h2><p>%1</p>")
              .arg(tr("Výuková simulace kontaktu kovu s polovodičem typu N – "
@@ -55,6 +36,19 @@ QString HelpDialog::Html() {
                      "pracovní bod diody při nastaveném napětí."),
                   tr("<b>Koncentrace elektronů</b> (vpravo dole): jak se koncentrace elektronů mění "
                      "podél struktury.")) +
+         QStringLiteral("<h3>%1</h3><ol><li>%2</li><li>%3</li><li>%4</li><li>%5</li><li>%6</li></ol>")
+             .arg(tr("Průběh hodiny"),
+                  tr("<b>Odděleně:</b> kov a polovodič jsou od sebe, pásy jsou rovné a Fermiho hladina "
+                     "kovu leží níž než Fermiho hladina polovodiče."),
+                  tr("<b>START:</b> materiály se dotknou. Elektrony přecházejí z polovodiče do kovu, dokud "
+                     "se Fermiho hladiny nevyrovnají; u kontaktu zůstanou kladné donorové ionty v ochuzené "
+                     "vrstvě a pásy se ohnou – vznikne bariéra."),
+                  tr("<b>Závěrný směr</b> (posuvník doleva, až −2,0 V): minus na kovu. Ochuzená vrstva se "
+                     "rozšíří, bariéra pro elektrony z polovodiče vzroste a proud prakticky neteče."),
+                  tr("<b>Propustný směr</b> (posuvník doprava, až +0,4 V): plus na kovu. Ochuzená vrstva "
+                     "se zúží a bariéra klesne; při +0,3 V a +0,4 V elektrony proudí do kovu a obvodem "
+                     "teče proud. Pracovní bod stoupá po charakteristice."),
+                  tr("<b>STOP</b> materiály opět oddělí; START celý děj zopakuje.")) +
          QStringLiteral("<h3>%1</h3><table cellspacing=\"4\">%2</table>").arg(tr("Klávesy"), keys) +
          QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p><p>%4</p><p>%5</p>")
              .arg(tr("O programu"),
@@ -89,9 +83,7 @@ HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), browser_(new QTextBro
 QString HelpDialog::Text() const { return browser_->toPlainText(); }
 
 void AttachHelp(TForm1& form) {
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &form);
-  f1->setObjectName(QStringLiteral("helpKey"));
-  QObject::connect(f1, &QShortcut::activated, &form, [&form] {
+  QObject::connect(MakeShortcut(form, KeyAction::Help), &QShortcut::activated, &form, [&form] {
     auto* help = form.findChild<HelpDialog*>(QString(), Qt::FindDirectChildrenOnly);
     if (!help) help = new HelpDialog(&form);
     // Over the window, which takes no input while the help is open; the

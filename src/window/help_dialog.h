@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <span>
 
 class QTextBrowser;
 
@@ -10,21 +9,13 @@ namespace tamsel::window {
 class TForm1;
 
 // The help that F1 opens over the window, in the program's language: what
-// each part of the window shows, the keys, and about the program (its
-// version and licence).
+// each part of the window shows, how a lesson goes, every key of the key
+// map, and about the program (its version and licence).
 class HelpDialog : public QDialog {
   Q_OBJECT
 
  public:
   explicit HelpDialog(QWidget* parent);
-
-  // One line of the key list, as source texts: the key or keys and what
-  // they do.
-  struct KeyRow {
-    const char* keys;
-    const char* does;
-  };
-  static std::span<const KeyRow> KeyRows();
 
   // The help as rich text, translated; the version is the application's.
   static QString Html();

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QKeySequence>
 #include <QPainter>
 #include <QShortcut>
 #include <QToolTip>
@@ -12,6 +11,7 @@
 #include "controls/fonts.h"
 #include "window/element_names.h"
 #include "window/form.h"
+#include "window/key_map.h"
 #include "window/overlay.h"
 
 namespace tamsel::window {
@@ -99,8 +99,7 @@ NameTips::NameTips(TForm1& form)
       form_(form),
       labels_(new NameLabels(form)) {
   setObjectName(QStringLiteral("NameTips"));
-  connect(new QShortcut(QKeySequence(Qt::Key_L), &form), &QShortcut::activated, this,
-          &NameTips::ToggleLabels);
+  connect(MakeShortcut(form, KeyAction::Labels), &QShortcut::activated, this, &NameTips::ToggleLabels);
   form.installEventFilter(this);
   for (QWidget* widget : form.findChildren<QWidget*>()) {
     if (widget != labels_) widget->installEventFilter(this);

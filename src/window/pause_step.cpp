@@ -1,11 +1,11 @@
 #include "window/pause_step.h"
 
-#include <QKeySequence>
 #include <QPainter>
 #include <QShortcut>
 #include <QWidget>
 
 #include "window/form.h"
+#include "window/key_map.h"
 #include "window/overlay.h"
 
 namespace tamsel::window {
@@ -40,12 +40,8 @@ class PauseSign : public QWidget {
 
 PauseControl::PauseControl(TForm1& form) : QObject(&form), form_(form), sign_(new PauseSign(&form)) {
   setObjectName(QStringLiteral("PauseControl"));
-  for (const QKeySequence& keys : {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}) {
-    connect(new QShortcut(keys, &form), &QShortcut::activated, this, &PauseControl::TogglePause);
-  }
-  for (const QKeySequence& keys : {QKeySequence(Qt::Key_N), QKeySequence(Qt::Key_Period)}) {
-    connect(new QShortcut(keys, &form), &QShortcut::activated, this, &PauseControl::Step);
-  }
+  connect(MakeShortcut(form, KeyAction::Pause), &QShortcut::activated, this, &PauseControl::TogglePause);
+  connect(MakeShortcut(form, KeyAction::Step), &QShortcut::activated, this, &PauseControl::Step);
 }
 
 void PauseControl::TogglePause() {

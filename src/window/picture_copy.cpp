@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
-#include <QKeySequence>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSettings>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "window/form.h"
+#include "window/key_map.h"
 #include "window/overlay.h"
 
 namespace tamsel::window {
@@ -64,10 +64,8 @@ QString Reason(const QString& path, const QString& systemMessage) {
 PictureCopy::PictureCopy(TForm1& form)
     : QObject(&form), AskFileName(AskWithFileDialog), ShowError(WarnWithMessageBox), form_(form) {
   setObjectName(QStringLiteral("PictureCopy"));
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), &form), &QShortcut::activated, this,
-          &PictureCopy::CopyToClipboard);
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &form), &QShortcut::activated, this,
-          [this] { Save(); });
+  connect(MakeShortcut(form, KeyAction::Copy), &QShortcut::activated, this, &PictureCopy::CopyToClipboard);
+  connect(MakeShortcut(form, KeyAction::Save), &QShortcut::activated, this, [this] { Save(); });
 }
 
 QImage PictureCopy::Picture() const {

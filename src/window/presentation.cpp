@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -11,6 +10,7 @@
 #include <cmath>
 
 #include "window/form.h"
+#include "window/key_map.h"
 #include "window/presentation_stage.h"
 
 namespace tamsel::window {
@@ -25,22 +25,20 @@ bool FitsIn(QSize outer, const QRect& available) {
 
 Presentation::Presentation(TForm1& form) : QObject(&form), form_(form) {
   setObjectName(QStringLiteral("Presentation"));
-  const auto key = [this](const QKeySequence& keys, auto slot) {
-    auto* shortcut = new QShortcut(keys, &form_);
+  const auto key = [this](KeyAction action, auto slot) {
+    auto* shortcut = MakeShortcut(form_, action);
     // A key held down switches once, not once per repeat.
     shortcut->setAutoRepeat(false);
     connect(shortcut, &QShortcut::activated, this, slot);
     return shortcut;
   };
-  key(QKeySequence(Qt::Key_F11), &Presentation::ToggleFullScreen);
+  key(KeyAction::FullScreen, &Presentation::ToggleFullScreen);
   // Esc is the window's only while it fills the screen.
-  escape_ = key(QKeySequence(Qt::Key_Escape), &Presentation::LeaveFullScreen);
+  escape_ = key(KeyAction::LeaveFullScreen, &Presentation::LeaveFullScreen);
   escape_->setEnabled(false);
-  // Plus wants Shift on many keyboards; Ctrl + = is the same key without it.
-  key(QKeySequence(Qt::CTRL | Qt::Key_Plus), &Presentation::ZoomIn);
-  key(QKeySequence(Qt::CTRL | Qt::Key_Equal), &Presentation::ZoomIn);
-  key(QKeySequence(Qt::CTRL | Qt::Key_Minus), &Presentation::ZoomOut);
-  key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { SetZoom(1); });
+  key(KeyAction::ZoomIn, &Presentation::ZoomIn);
+  key(KeyAction::ZoomOut, &Presentation::ZoomOut);
+  key(KeyAction::ZoomAsDesigned, [this] { SetZoom(1); });
   form_.installEventFilter(this);
   // Menus and dialogs that the window opens while presented are windows of
   // their own at their place on the screen, not parts of the stage's scene.

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "window/help_dialog.h"
+#include "window/key_map.h"
 #include "window_fixture.h"
 
 namespace tamsel::window::testing {
@@ -47,8 +48,8 @@ TEST_F(HelpTest, F1OpensTheHelpOverTheWindow) {
 TEST_F(HelpTest, SaysWhatEachPartShowsTheKeysTheVersionAndTheLicence) {
   const HelpDialog help(form.get());
   const QString text = help.Text();
-  // Source texts are Czech; the window's parts, the keys of the README's
-  // Keyboard table, the version and the licence.
+  // Source texts are Czech; the window's parts, the version and the
+  // licence. The keys are the key map's (below).
   const struct {
     const char* what;
     const char* phrase;
@@ -58,12 +59,6 @@ TEST_F(HelpTest, SaysWhatEachPartShowsTheKeysTheVersionAndTheLicence) {
       {"circuit", "Obvod"},
       {"characteristic", "Voltampérová charakteristika"},
       {"concentration chart", "Koncentrace elektronů"},
-      {"Tab", "Tab"},
-      {"Space", "Mezerník"},
-      {"lower bias", "← ↑ Page Up"},
-      {"higher bias", "→ ↓ Page Down"},
-      {"Home and End", "Home / End"},
-      {"F1", "F1"},
       {"version", "9.8.7"},
       {"licence", "GNU General Public License"},
       {"licence version", "verze 3"},
@@ -75,20 +70,51 @@ TEST_F(HelpTest, SaysWhatEachPartShowsTheKeysTheVersionAndTheLicence) {
   }
 }
 
-TEST_F(HelpTest, ShowsEveryKeyRowInOrderWithWhatTheKeysDo) {
+TEST_F(HelpTest, ShowsEveryRowOfTheKeyMapInOrderWithWhatTheKeysDo) {
   const HelpDialog help(form.get());
   const QString text = help.Text();
   qsizetype from = 0;
-  for (const HelpDialog::KeyRow& row : HelpDialog::KeyRows()) {
-    SCOPED_TRACE(row.keys);
-    const qsizetype keys = text.indexOf(HelpDialog::tr(row.keys), from);
+  for (const KeyRow& row : KeyMap::Rows()) {
+    const QString names = KeyMap::Names(row);
+    SCOPED_TRACE(names.toStdString());
+    const qsizetype keys = text.indexOf(names, from);
     ASSERT_GE(keys, 0);
-    const qsizetype does = text.indexOf(HelpDialog::tr(row.does), keys);
+    const qsizetype does = text.indexOf(KeyMap::Does(row), keys);
     ASSERT_GE(does, 0);
     // Nothing but blanks between a key and what it does.
-    EXPECT_TRUE(text.mid(keys, does - keys).remove(HelpDialog::tr(row.keys)).trimmed().isEmpty());
+    EXPECT_TRUE(text.mid(keys, does - keys).remove(names).trimmed().isEmpty());
     from = does;
   }
+}
+
+// The keys of the presentation, which the help once left out, each with
+// every one of its keys named.
+TEST_F(HelpTest, NamesThePresentationsKeysAndTheDoubleClick) {
+  const QString text = HelpDialog(form.get()).Text();
+  for (const KeyAction action : {KeyAction::FullScreen, KeyAction::LeaveFullScreen, KeyAction::DoubleClick,
+                                 KeyAction::ZoomIn, KeyAction::ZoomOut, KeyAction::ZoomAsDesigned}) {
+    for (const Key& key : KeyMap::Row(action).Keys()) {
+      SCOPED_TRACE(key.name);
+      EXPECT_TRUE(text.contains(KeyMap::Name(key)));
+    }
+  }
+}
+
+// A lesson in five steps, in the order it goes: apart, START, reverse bias,
+// forward bias, STOP.
+TEST_F(HelpTest, OutlinesALessonInFiveSteps) {
+  const QString html = HelpDialog::Html();
+  const qsizetype begin = html.indexOf(QStringLiteral("<ol>"));
+  const qsizetype end = html.indexOf(QStringLiteral("</ol>"), begin);
+  ASSERT_GE(begin, 0);
+  ASSERT_GT(end, begin);
+  const QStringList steps = html.mid(begin, end - begin).split(QStringLiteral("<li>")).mid(1);
+  ASSERT_EQ(steps.size(), 5);
+  // The button's captions and the bias, as the window shows them.
+  EXPECT_TRUE(steps[1].contains(QStringLiteral("START")));
+  EXPECT_TRUE(steps[2].contains(QStringLiteral("−2,0 V")));
+  EXPECT_TRUE(steps[3].contains(QStringLiteral("+0,4 V")));
+  EXPECT_TRUE(steps[4].contains(QStringLiteral("STOP")));
 }
 
 TEST_F(HelpTest, F1AgainShowsTheSameHelpAndClosingLeavesTheWindowAsItWas) {
