@@ -3,9 +3,66 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 
+#include "window/key_map.h"
+#include "window/language.h"
+
 namespace tamsel::app {
+
+namespace {
+
+// Widths of the key list, laid out as Qt lays out the options: names in a
+// column of their own, what they do beside them, lines of at most 79
+// characters.
+constexpr qsizetype kIndent = 2;
+constexpr qsizetype kMostNameWidth = 24;
+constexpr qsizetype kLineWidth = 79;
+
+// `text` broken into lines of at most `width` characters where a blank
+// allows it.
+QStringList Wrapped(const QString& text, qsizetype width) {
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+    if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+      lines.append(line);
+      line.clear();
+    }
+    line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+  }
+  if (!line.isEmpty()) lines.append(line);
+  return lines;
+}
+
+// Every key of the window's key map and what it does.
+QString KeysText() {
+  using window::KeyMap;
+  qsizetype nameWidth = 0;
+  for (const window::KeyRow& row : KeyMap::Rows()) {
+    const qsizetype width = KeyMap::Names(row).size();
+    if (width <= kMostNameWidth) nameWidth = std::max(nameWidth, width);
+  }
+  const qsizetype column = kIndent + nameWidth + 2;
+  const QString indent(kIndent, u' ');
+  QString text =
+      QCoreApplication::translate("tamsel::app::CommandLine", "Klávesy v okně:") + QLatin1Char('\n');
+  for (const window::KeyRow& row : KeyMap::Rows()) {
+    QString names = indent + KeyMap::Names(row);
+    if (names.size() + 2 > column) {
+      text += names + QLatin1Char('\n');
+      names.clear();
+    }
+    for (const QString& line : Wrapped(KeyMap::Does(row), kLineWidth - column)) {
+      text += names.leftJustified(column) + line + QLatin1Char('\n');
+      names.clear();
+    }
+  }
+  return text;
+}
+
+}  // namespace
 
 void NameApplication() {
   QCoreApplication::setApplicationName(QStringLiteral("tamsel"));
@@ -39,12 +96,20 @@ std::optional<CommandLineReply> ReadCommandLine(const QStringList& arguments) {
                                                   "Program nečte žádné soubory ani jiné argumenty: %1")
                           .arg(parser.positionalArguments().join(QLatin1Char(' '))));
   }
-  if (parser.isSet(help)) return CommandLineReply{0, parser.helpText(), {}};
+  if (parser.isSet(help)) return CommandLineReply{0, parser.helpText() + QLatin1Char('\n') + KeysText(), {}};
   if (parser.isSet(version)) {
-    return CommandLineReply{0,
-                            QCoreApplication::applicationName() + QLatin1Char(' ') +
-                                QCoreApplication::applicationVersion() + QLatin1Char('\n'),
-                            {}};
+    // The first line as programs give it, for scripts; the licence after it
+    // in the user's words.
+    return CommandLineReply{
+        0,
+        QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
+            QLatin1Char('\n') +
+            QCoreApplication::translate("tamsel::app::CommandLine",
+                                        "Licence GPLv3+: GNU GPL verze 3 nebo pozdější "
+                                        "<https://gnu.org/licenses/gpl.html>.\n"
+                                        "Toto je svobodný software: smíte jej měnit a šířit dál.\n"
+                                        "Není na něj ŽÁDNÁ ZÁRUKA, nakolik to zákon dovoluje.\n"),
+        {}};
   }
   return std::nullopt;
 }
@@ -55,6 +120,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   // encoding and needs no display.
   QCoreApplication application(argc, argv);
   NameApplication();
+  // In the language the window would speak.
+  window::InstallLanguage(application, window::SystemLanguage());
   const std::optional<CommandLineReply> reply = ReadCommandLine(QCoreApplication::arguments());
   if (!reply) return std::nullopt;
   std::fputs(reply->output.toLocal8Bit().constData(), stdout);

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "window/key_map.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -44,7 +45,33 @@ TEST(NameApplication, GivesTheNameVersionAndDesktopEntry) {
   EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(TAMSEL_APP_ID));
   const std::optional<CommandLineReply> reply = ReadCommandLine({"tamsel", "--version"});
   ASSERT_TRUE(reply);
-  EXPECT_EQ(reply->output, QStringLiteral("tamsel " TAMSEL_VERSION "\n"));
+  // The first line as scripts read it, then the licence.
+  const QStringList lines = reply->output.split(u'\n');
+  EXPECT_EQ(lines.first(), QStringLiteral("tamsel " TAMSEL_VERSION));
+  EXPECT_TRUE(reply->output.contains(QStringLiteral("GPLv3+")));
+  EXPECT_TRUE(reply->output.endsWith(u'\n'));
+}
+
+// --help lists the window's keys from the key map: every row, in its order,
+// with what its keys do (which may wrap onto further lines).
+TEST(ReadCommandLine, HelpListsEveryRowOfTheKeyMap) {
+  const std::optional<CommandLineReply> reply = ReadCommandLine({"tamsel", "--help"});
+  ASSERT_TRUE(reply);
+  const QString help = reply->output.simplified();
+  qsizetype from = help.indexOf(QStringLiteral("--version"));
+  ASSERT_GE(from, 0);
+  for (const window::KeyRow& row : window::KeyMap::Rows()) {
+    SCOPED_TRACE(row.keys.front().name);
+    const qsizetype names = help.indexOf(window::KeyMap::Names(row), from);
+    ASSERT_GE(names, 0);
+    from = help.indexOf(window::KeyMap::Does(row).simplified(), names);
+    ASSERT_GE(from, 0);
+  }
+  // The key list keeps to the width of a terminal, as Qt's option list does.
+  const QString keys = reply->output.mid(reply->output.indexOf(QStringLiteral("--version")));
+  for (const QString& line : keys.split(u'\n')) {
+    EXPECT_LE(line.size(), 79) << line.toStdString();
+  }
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # The program's command line in a terminal with no display: --help and
 # --version print to standard output and exit 0; anything else prints the
-# reason and the usage to standard error and exits 2.
+# reason and the usage to standard error and exits 2. The texts are in the
+# language the window would speak.
 # Usage: command_line.sh TAMSEL VERSION
 set -uo pipefail
 tamsel=$1 version=$2
 failed=0
+# English, whatever the machine's locale; the languages are tried below.
+export LANGUAGE=en
 
 # name | arguments | exit status | what standard output holds | what standard error holds
 # ("-" for empty; otherwise every ";"-separated piece must appear)
 cases=(
-  "long help|--help|0|Usage:;-h, --help;-v, --version|-"
+  "long help|--help|0|Usage:;-h, --help;-v, --version;Keys in the window:;F11;Esc;Double click|-"
   "short help|-h|0|Usage:;-h, --help;-v, --version|-"
   "long version|--version|0|tamsel $version|-"
   "short version|-v|0|tamsel $version|-"
@@ -44,6 +47,30 @@ for row in "${cases[@]}"; do
     echo "ok $name"
   fi
 done
-# --version prints exactly one line.
-[[ $(env -u DISPLAY "$tamsel" --version) == "tamsel $version" ]] || { echo "FAILED: --version printed more or other than the line tamsel $version"; failed=1; }
+# --version's first line is exactly the name and the version.
+[[ $(env -u DISPLAY "$tamsel" --version | head -n1) == "tamsel $version" ]] || { echo "FAILED: --version's first line is not tamsel $version"; failed=1; }
+
+# The language as the window chooses it: LANGUAGE first, then the locale.
+# language settings | what --help holds | what --version holds
+languages=(
+  "LANGUAGE=cs|Použití:;Klávesy v okně:;F11;Esc;dvojklik|Licence GPLv3+;ZÁRUKA"
+  "LANGUAGE=en|Usage:;Keys in the window:;F11;Esc;Double click|Licence GPLv3+;WARRANTY"
+  "LANGUAGE=cs:en LANG=en_GB.UTF-8|Použití:;Klávesy v okně:|ZÁRUKA"
+  "LANGUAGE= LANG=cs_CZ.UTF-8|Použití:;Klávesy v okně:|ZÁRUKA"
+  "LANGUAGE= LC_ALL=C.UTF-8|Usage:;Keys in the window:|WARRANTY"
+)
+for row in "${languages[@]}"; do
+  IFS='|' read -r settings help_holds version_holds <<<"$row"
+  read -ra settings_list <<<"$settings"
+  for option in --help --version; do
+    expected=$help_holds
+    [[ $option == --version ]] && expected=$version_holds
+    output=$(env -u DISPLAY -u LC_ALL -u LC_MESSAGES -u LANG "${settings_list[@]}" "$tamsel" "$option")
+    if holds "$output" "$expected"; then
+      echo "ok $option under $settings"
+    else
+      echo "FAILED $option under $settings:"; echo "$output"; failed=1
+    fi
+  done
+done
 exit $failed
