@@ -40,6 +40,10 @@ int RunProgram(char* programName, const std::function<void(window::TForm1&)>& be
   window::TForm1 form;
   if (beforeShow) beforeShow(form);
   form.show();
+  // A window manager activates a new window; without one (a bare X server,
+  // a kiosk) nothing would, and the window's shortcuts work only in the
+  // active window: F1 or F11 would do nothing until the first click.
+  form.activateWindow();
   return application.exec();
 }
 
