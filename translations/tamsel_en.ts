@@ -408,6 +408,189 @@ clockwise</translation>
     </message>
 </context>
 <context>
+    <name>KeyMap</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>přechod mezi tlačítkem START/STOP a posuvníkem napětí</source>
+        <translation>moves between the START/STOP button and the voltage scroll bar</translation>
+    </message>
+    <message>
+        <source>Mezerník</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>numerický Enter</source>
+        <translation>keypad Enter</translation>
+    </message>
+    <message>
+        <source>stiskne START/STOP, je-li na tlačítku fokus</source>
+        <translation>presses START/STOP when the button has the focus</translation>
+    </message>
+    <message>
+        <source>←</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>napětí o 0,1 V nižší (posuvník má fokus)</source>
+        <translation>voltage 0.1 V lower (when the scroll bar has the focus)</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>napětí o 0,1 V vyšší (posuvník má fokus)</source>
+        <translation>voltage 0.1 V higher (when the scroll bar has the focus)</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>napětí −2,0 V (posuvník má fokus)</source>
+        <translation>voltage −2.0 V (when the scroll bar has the focus)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>napětí +0,4 V (posuvník má fokus)</source>
+        <translation>voltage +0.4 V (when the scroll bar has the focus)</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>tato nápověda</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>pozastaví všechny animace; znovu je pustí dál, kde stály</source>
+        <translation>pauses every animation; pressed again, lets them carry on from where they stopped</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>za pauzy posune animaci o jeden krok</source>
+        <translation>while paused, moves the animation on by one step</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>popisky všech částí obrázku (pro projektor); znovu L je skryje</source>
+        <translation>labels every part of the picture (for a projector); L again hides them</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>zkopíruje obrázek okna do schránky</source>
+        <translation>copies the window&apos;s picture to the clipboard</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>uloží obrázek okna jako soubor PNG</source>
+        <translation>saves the window&apos;s picture as a PNG file</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>prezentace: okno zvětšené, jak nejvíc to jde, na celé obrazovce; znovu F11 ji ukončí</source>
+        <translation>presentation: the window enlarged as far as it goes, on the whole screen; F11 again ends it</translation>
+    </message>
+    <message>
+        <source>dvojklik</source>
+        <translation>Double click</translation>
+    </message>
+    <message>
+        <source>na bílém pozadí okna spustí prezentaci; v prezentaci (i na jejích šedých okrajích) ji ukončí</source>
+        <translation>on the window&apos;s white background, starts the presentation; in the presentation (on its grey margins too), ends it</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci: okno je zase takové, jaké bylo</source>
+        <translation>ends the presentation: the window returns to how it was</translation>
+    </message>
+    <message>
+        <source>Ctrl+plus</source>
+        <translation>Ctrl+plus</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>okno dvakrát, pak třikrát větší, pokud se vejde na obrazovku</source>
+        <translation>the window at twice, then three times its size, as far as it fits on the screen</translation>
+    </message>
+    <message>
+        <source>Ctrl+minus</source>
+        <translation>Ctrl+minus</translation>
+    </message>
+    <message>
+        <source>okno o stupeň menší</source>
+        <translation>the window one step smaller</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>okno v původní velikosti</source>
+        <translation>the window at its original size</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Koncentrace elektronů</source>
@@ -485,57 +668,23 @@ Without options it opens the program&apos;s window; there, F1 shows the help.</t
         <source>Program nečte žádné soubory ani jiné argumenty: %1</source>
         <translation>The program reads no files and no other arguments: %1</translation>
     </message>
+    <message>
+        <source>Klávesy v okně:</source>
+        <translation>Keys in the window:</translation>
+    </message>
+    <message>
+        <source>Licence GPLv3+: GNU GPL verze 3 nebo pozdější &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je svobodný software: smíte jej měnit a šířit dál.
+Není na něj ŽÁDNÁ ZÁRUKA, nakolik to zákon dovoluje.
+</source>
+        <translation>Licence GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
 </context>
 <context>
     <name>tamsel::window::HelpDialog</name>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <source>přechod mezi tlačítkem START/STOP a posuvníkem napětí</source>
-        <translation>moves between the START/STOP button and the voltage scroll bar</translation>
-    </message>
-    <message>
-        <source>Mezerník</source>
-        <translation>Space</translation>
-    </message>
-    <message>
-        <source>stiskne START/STOP, je-li na tlačítku fokus</source>
-        <translation>presses START/STOP when the button has the focus</translation>
-    </message>
-    <message>
-        <source>← ↑ Page Up</source>
-        <translation>← ↑ Page Up</translation>
-    </message>
-    <message>
-        <source>napětí o 0,1 V nižší (posuvník má fokus)</source>
-        <translation>voltage 0.1 V lower (the scroll bar has the focus)</translation>
-    </message>
-    <message>
-        <source>→ ↓ Page Down</source>
-        <translation>→ ↓ Page Down</translation>
-    </message>
-    <message>
-        <source>napětí o 0,1 V vyšší (posuvník má fokus)</source>
-        <translation>voltage 0.1 V higher (the scroll bar has the focus)</translation>
-    </message>
-    <message>
-        <source>Home / End</source>
-        <translation>Home / End</translation>
-    </message>
-    <message>
-        <source>napětí −2,0 V / +0,4 V</source>
-        <translation>voltage −2.0 V / +0.4 V</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>tato nápověda</source>
-        <translation>this help</translation>
-    </message>
     <message>
         <source>Výuková simulace kontaktu kovu s polovodičem typu N – Schottkyho diody.</source>
         <translation>A teaching simulation of the contact between a metal and an N-type semiconductor – a Schottky diode.</translation>
@@ -597,44 +746,28 @@ Without options it opens the program&apos;s window; there, F1 shows the help.</t
         <translation>Close</translation>
     </message>
     <message>
-        <source>P / Pause</source>
-        <translation>P / Pause</translation>
+        <source>Průběh hodiny</source>
+        <translation>A lesson in five steps</translation>
     </message>
     <message>
-        <source>pozastaví všechny animace; znovu je pustí dál, kde stály</source>
-        <translation>pauses every animation; again: goes on where they stopped</translation>
+        <source>&lt;b&gt;START:&lt;/b&gt; materiály se dotknou. Elektrony přecházejí z polovodiče do kovu, dokud se Fermiho hladiny nevyrovnají; u kontaktu zůstanou kladné donorové ionty v ochuzené vrstvě a pásy se ohnou – vznikne bariéra.</source>
+        <translation>&lt;b&gt;START:&lt;/b&gt; the materials touch. Electrons cross from the semiconductor into the metal until the Fermi levels line up; near the contact the positive donor ions are left behind in the depletion layer, and the bands bend into a barrier.</translation>
     </message>
     <message>
-        <source>N / .</source>
-        <translation>N / .</translation>
+        <source>&lt;b&gt;STOP&lt;/b&gt; materiály opět oddělí; START celý děj zopakuje.</source>
+        <translation>&lt;b&gt;STOP&lt;/b&gt; separates the materials again; START begins it all once more.</translation>
     </message>
     <message>
-        <source>za pauzy posune animaci o jeden krok</source>
-        <translation>while paused: the animation one step on</translation>
+        <source>&lt;b&gt;Odděleně:&lt;/b&gt; kov a polovodič jsou od sebe, pásy jsou rovné a Fermiho hladina kovu leží níž než Fermiho hladina polovodiče.</source>
+        <translation>&lt;b&gt;Apart:&lt;/b&gt; the metal and the semiconductor are separate, the bands are flat, and the metal&apos;s Fermi level lies below the semiconductor&apos;s.</translation>
     </message>
     <message>
-        <source>L</source>
-        <translation>L</translation>
+        <source>&lt;b&gt;Závěrný směr&lt;/b&gt; (posuvník doleva, až −2,0 V): minus na kovu. Ochuzená vrstva se rozšíří, bariéra pro elektrony z polovodiče vzroste a proud prakticky neteče.</source>
+        <translation>&lt;b&gt;Reverse bias&lt;/b&gt; (scroll bar to the left, down to −2.0 V): the metal is negative. The depletion layer widens, the barrier for the semiconductor&apos;s electrons grows, and practically no current flows.</translation>
     </message>
     <message>
-        <source>popisky všech částí obrázku (pro projektor); znovu L je skryje</source>
-        <translation>labels on every part of the picture (for the projector); L again hides them</translation>
-    </message>
-    <message>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
-        <source>zkopíruje obrázek okna do schránky</source>
-        <translation>copies the window&apos;s picture to the clipboard</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>uloží obrázek okna jako soubor PNG</source>
-        <translation>saves the window&apos;s picture as a PNG file</translation>
+        <source>&lt;b&gt;Propustný směr&lt;/b&gt; (posuvník doprava, až +0,4 V): plus na kovu. Ochuzená vrstva se zúží a bariéra klesne; při +0,3 V a +0,4 V elektrony proudí do kovu a obvodem teče proud. Pracovní bod stoupá po charakteristice.</source>
+        <translation>&lt;b&gt;Forward bias&lt;/b&gt; (scroll bar to the right, up to +0.4 V): the metal is positive. The depletion layer narrows and the barrier falls; at +0.3 V and +0.4 V electrons flow into the metal and a current flows round the circuit. The operating point climbs the characteristic.</translation>
     </message>
 </context>
 <context>
