@@ -486,8 +486,8 @@ clockwise</translation>
         <translation>F1</translation>
     </message>
     <message>
-        <source>tato nápověda</source>
-        <translation>this help</translation>
+        <source>otevře nápovědu</source>
+        <translation>opens the help</translation>
     </message>
     <message>
         <source>P</source>

@@ -48,7 +48,7 @@ constexpr KeyRow kRows[] = {
     {KeyAction::Help,
      HandledBy::Shortcut,
      {Key{Qt::Key_F1, QT_TRANSLATE_NOOP("KeyMap", "F1")}},
-     QT_TRANSLATE_NOOP("KeyMap", "tato nápověda")},
+     QT_TRANSLATE_NOOP("KeyMap", "otevře nápovědu")},
     {KeyAction::Pause,
      HandledBy::Shortcut,
      {Key{Qt::Key_P, QT_TRANSLATE_NOOP("KeyMap", "P")},

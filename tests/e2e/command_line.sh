@@ -50,7 +50,8 @@ done
 # --version's first line is exactly the name and the version.
 [[ $(env -u DISPLAY "$tamsel" --version | head -n1) == "tamsel $version" ]] || { echo "FAILED: --version's first line is not tamsel $version"; failed=1; }
 
-# The language as the window chooses it: LANGUAGE first, then the locale.
+# The language as the window chooses it: LANGUAGE first, then the locale
+# (LC_ALL, LC_MESSAGES, LANG).
 # language settings | what --help holds | what --version holds
 languages=(
   "LANGUAGE=cs|Použití:;Klávesy v okně:;F11;Esc;dvojklik|Licence GPLv3+;ZÁRUKA"
@@ -58,6 +59,8 @@ languages=(
   "LANGUAGE=cs:en LANG=en_GB.UTF-8|Použití:;Klávesy v okně:|ZÁRUKA"
   "LANGUAGE= LANG=cs_CZ.UTF-8|Použití:;Klávesy v okně:|ZÁRUKA"
   "LANGUAGE= LC_ALL=C.UTF-8|Usage:;Keys in the window:|WARRANTY"
+  "LANGUAGE= LC_MESSAGES=cs_CZ.UTF-8 LANG=en_GB.UTF-8|Použití:;Klávesy v okně:|ZÁRUKA"
+  "LANGUAGE= LC_ALL=en_GB.UTF-8 LC_MESSAGES=cs_CZ.UTF-8|Usage:;Keys in the window:|WARRANTY"
 )
 for row in "${languages[@]}"; do
   IFS='|' read -r settings help_holds version_holds <<<"$row"

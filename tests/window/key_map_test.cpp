@@ -4,6 +4,8 @@
 // picture_copy_test, help_dialog_test, the presentation's tests).
 #include <QKeySequence>
 #include <QShortcut>
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "window/key_map.h"
