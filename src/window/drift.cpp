@@ -1,32 +1,10 @@
-// While a current flows (+0.3 V and +0.4 V) the dashes creep round the
-// circuit and the electrons drift from the semiconductor into the metal.
+// While a current flows the lesson moves the current strips and the
+// electrons, which are components themselves; no paint box changes, so
+// nothing is repainted here.
 #include "window/form.h"
 
 namespace tamsel::window {
 
-void TForm1::Timer1Timer(const void*) {
-  model.FlowPhase = model.FlowPhase + 1;
-  if (model.FlowPhase == 9) model.FlowPhase = 1;
-  // Two pixels a tick; the step back from phase 8 to 1 is 14 pixels, which
-  // with the 16-pixel dash pattern looks like one more step forward.
-  const int p = model.FlowPhase;
-  Image58->SetLeft(12 + 2 * p);
-  Image65->SetLeft(105 + 2 * p);
-  Image67->SetLeft(119 - 2 * p);
-  Image68->SetLeft(33 - 2 * p);
-  Image70->SetTop(38 - 2 * p);
-  Image57->SetTop(21 + 2 * p);
-
-  // In the metal (410 and left of it) an electron moves 2 pixels a tick,
-  // elsewhere 6; one that leaves the metal on the left comes back on the right.
-  for (int k = kFirstElectron; k <= kLastElectron; ++k) {
-    Sprite& electron = *model.Particles[k];
-    const int left = electron.Left();
-    int moved = left <= 410 ? left - 2 : left - 6;
-    if (moved < 10) moved = 810;
-    electron.SetLeft(moved);
-  }
-  model.PlaceCarriers();
-}
+void TForm1::Timer1Timer(const void*) { lesson.Timer1Timer(); }
 
 }  // namespace tamsel::window

@@ -14,6 +14,7 @@
 #include "controls/panel.h"
 #include "controls/scroll_bar.h"
 #include "controls/timer.h"
+#include "model/lesson.h"
 #include "model/model.h"
 #include "window/image.h"
 
@@ -33,7 +34,7 @@ struct ComponentSpec;
 
 // The one main window: 68 components laid out from the layout table, the
 // handlers, and the model they work on.
-class TForm1 : public GraphicContainer, public ModelHost {
+class TForm1 : public GraphicContainer, public LessonHost {
   Q_DECLARE_TR_FUNCTIONS(TForm1)
 
  public:
@@ -73,6 +74,9 @@ class TForm1 : public GraphicContainer, public ModelHost {
   void PaintBox2Paint(const void* sender);
 
   Model model{*this};
+  // The lesson's rules over the model; the handlers forward to it and then
+  // show what it leaves on the components.
+  Lesson lesson{model, *this};
 
   // Every visible component by name, and all of them in layout order, for
   // tests and tools that walk the window.
@@ -84,6 +88,8 @@ class TForm1 : public GraphicContainer, public ModelHost {
   Sprite& SpriteImage(int number) override;
   std::int32_t PaintBox1Width() const override { return PaintBox1->Width(); }
   std::int32_t PaintBox1Height() const override { return PaintBox1->Height(); }
+  // LessonHost: the end of a formation has put the bar back to 0.
+  void BarMoved() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -101,7 +107,7 @@ class TForm1 : public GraphicContainer, public ModelHost {
   void MakeTimer(const ComponentSpec& row);
   void Bind(const ComponentSpec& row, VisualControl* control, QWidget* widget);
   void WireEvents();
-  void ApplyBias(int b);
+  void ShowLesson();
 
   // The handlers' own way to move ScrollBar1, also while it is disabled; no
   // one else has it.

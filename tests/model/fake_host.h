@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
+#include "lesson_tables.h"
+#include "model/lesson.h"
 #include "model/model.h"
 
 namespace tamsel::testing {
@@ -14,22 +17,32 @@ struct FakeSprite : Sprite {
   void SetTop(std::int32_t value) override { top = value; }
 };
 
-// The window as the model sees it: sprites at the layout's Lefts and Tops, and
-// PaintBox1 at the layout's 833 x 321 unless a test changes it.
-class FakeHost : public ModelHost {
+// The window as the model sees it: sprites and current strips at the
+// layout's Lefts (made-up Tops for the particles, which the placement sets),
+// PaintBox1 at the layout's 833 x 321 unless a test changes it, and a scroll
+// bar that runs the lesson's change at once when the lesson moves it.
+class FakeHost : public LessonHost {
  public:
   FakeHost() {
-    const int electronLefts[24] = {23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
-                                   291, 326, 361, 396, 447, 502, 545, 594, 629, 678, 738, 792};
-    for (int k = 0; k < 24; ++k) Place(k + 5, electronLefts[k], 136);
-    const std::pair<int, int> ions[8] = {{46, 431}, {31, 479}, {40, 527}, {41, 575},
-                                         {42, 671}, {43, 623}, {44, 735}, {45, 791}};
-    for (auto [image, left] : ions) Place(image, left, 168);
+    for (int k = 1; k <= 24; ++k) Place(k + 4, lesson_tables::kHomeLeft[static_cast<std::size_t>(k - 1)], 136);
+    for (const auto& ion : lesson_tables::kIons) Place(ion.image, ion.left, 168);
+    for (const auto& strip : lesson_tables::kStrips) {
+      if (strip.movesLeft) {
+        Place(strip.image, strip.laidOut, strip.fixed);
+      } else {
+        Place(strip.image, strip.fixed, strip.laidOut);
+      }
+    }
   }
 
   Sprite& SpriteImage(int number) override { return sprites.at(number); }
   std::int32_t PaintBox1Width() const override { return width; }
   std::int32_t PaintBox1Height() const override { return height; }
+  void BarMoved() override {
+    ++barMoves;
+    if (OnBarMoved) OnBarMoved();
+    if (lesson) lesson->ScrollBar1Change(lesson->BarPosition);
+  }
 
   void Place(int image, std::int32_t left, std::int32_t top) {
     sprites[image].left = left;
@@ -39,6 +52,11 @@ class FakeHost : public ModelHost {
   std::map<int, FakeSprite> sprites;
   std::int32_t width = 833;
   std::int32_t height = 321;
+  Lesson* lesson = nullptr;
+  int barMoves = 0;
+  // Called as the bar moves, before its change runs: to look at the lesson
+  // as the change finds it.
+  std::function<void()> OnBarMoved;
 };
 
 }  // namespace tamsel::testing

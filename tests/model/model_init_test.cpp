@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_host.h"
+#include "lesson_tables.h"
 
 namespace tamsel {
 namespace {
@@ -31,21 +32,19 @@ TEST_F(InitModelTest, SetsStartValuesAndLeavesDerivedStateUntouched) {
 TEST_F(InitModelTest, ParticlesAreTheElectronsThenTheIonsRightmostFirst) {
   model.InitModel();
   for (int k = 1; k <= 24; ++k) EXPECT_EQ(model.Particles[k], &host.sprites[k + 4]) << k;
-  const int ions[8] = {45, 46, 31, 40, 41, 43, 42, 44};
-  for (int k = 25; k <= 32; ++k) EXPECT_EQ(model.Particles[k], &host.sprites[ions[k - 25]]) << k;
+  for (int k = 25; k <= 32; ++k) {
+    EXPECT_EQ(model.Particles[k], &host.sprites[lesson_tables::kIons[static_cast<std::size_t>(k - 25)].image]) << k;
+  }
 }
 
 TEST_F(InitModelTest, HomeLeftIsReadFromTheSpritesAndContactLeftIsFixed) {
   host.sprites[17].left = 300;  // a changed layout moves HomeLeft, not ContactLeft
   model.InitModel();
-  const int home[24] = {23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
-                        291, 326, 361, 396, 447, 502, 545, 594, 629, 678, 738, 792};
-  const int contact[24] = {23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
-                           275, 302, 321, 348, 375, 402, 445, 504, 579, 648, 728, 792};
   for (int k = 1; k <= 24; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(model.HomeLeft[k], k == 13 ? 300 : home[k - 1]);
-    EXPECT_EQ(model.ContactLeft[k], contact[k - 1]);
+    const auto i = static_cast<std::size_t>(k - 1);
+    EXPECT_EQ(model.HomeLeft[k], k == 13 ? 300 : lesson_tables::kHomeLeft[i]);
+    EXPECT_EQ(model.ContactLeft[k], lesson_tables::kContactLeft[i]);
   }
 }
 

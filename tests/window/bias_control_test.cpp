@@ -1,81 +1,18 @@
-// The scroll bar in contact: read-out, charts, signs, current, Timer1 and the
-// electrons at the edge of the depletion layer.
+// The scroll bar in contact, as the window shows the lesson: read-out,
+// charts, signs, current strips, Timer1 and the heights on the new bands.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <functional>
 #include <vector>
 
+#include "lesson_tables.h"
 #include "window_fixture.h"
 
 namespace tamsel::window::testing {
 namespace {
 
-// Electron k (1..24) is Image(k + 4); index k - 1 here.
-constexpr std::array<int, 24> kContactLeft = {23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
-                                              275, 302, 321, 348, 375, 402, 445, 504, 579, 648, 728, 792};
-constexpr std::array<int, 6> kStrips = {65, 58, 57, 70, 68, 67};
-
-// Where electrons 19, 20 and 21 stand after each position of the walk from
-// the contact positions at 0 down to -20 and back up to 2. Electron 19 is 15
-// pixels beyond the depletion edge of the band geometry's table (539 at -20,
-// 515 at -10, 460 at 0, 453 at 1); electron 20 is pushed from -3 on (509 at
-// -3, 545 at -10, 569 at -20) and electron 21 from -12 on (583, then 599 at
-// -20). On the way back electron 21 is at 579 again at -11, electron 20 at
-// 503 from -2 through 1, and 2 gathers both to 504 and 579.
-struct WalkRow {
-  int position;
-  int image23;
-  int image24;
-  int image25;
-};
-
-constexpr WalkRow kWalk[] = {
-    // down
-    {-1, 466, 504, 579},
-    {-2, 473, 504, 579},
-    {-3, 479, 509, 579},
-    {-4, 485, 515, 579},
-    {-5, 491, 521, 579},
-    {-6, 496, 526, 579},
-    {-7, 501, 531, 579},
-    {-8, 506, 536, 579},
-    {-9, 511, 541, 579},
-    {-10, 515, 545, 579},
-    {-11, 519, 549, 579},
-    {-12, 523, 553, 583},
-    {-13, 526, 556, 586},
-    {-14, 529, 559, 589},
-    {-15, 532, 562, 592},
-    {-16, 534, 564, 594},
-    {-17, 536, 566, 596},
-    {-18, 538, 568, 598},
-    {-19, 539, 569, 599},
-    {-20, 539, 569, 599},
-    // and back up
-    {-19, 539, 569, 599},
-    {-18, 538, 568, 598},
-    {-17, 536, 566, 596},
-    {-16, 534, 564, 594},
-    {-15, 532, 562, 592},
-    {-14, 529, 559, 589},
-    {-13, 526, 556, 586},
-    {-12, 523, 553, 583},
-    {-11, 519, 549, 579},
-    {-10, 515, 545, 579},
-    {-9, 511, 541, 579},
-    {-8, 506, 536, 579},
-    {-7, 501, 531, 579},
-    {-6, 496, 526, 579},
-    {-5, 491, 521, 579},
-    {-4, 485, 515, 579},
-    {-3, 479, 509, 579},
-    {-2, 473, 503, 579},
-    {-1, 466, 503, 579},
-    {0, 460, 503, 579},
-    {1, 453, 503, 579},
-    {2, 445, 504, 579},
-};
+using namespace lesson_tables;
 
 // The read-out, spelled out from its rule: the sign prefix, whole volts,
 // a comma, tenths, then a blank and the unit.
@@ -90,30 +27,12 @@ QString ExpectedReadOut(int position) {
   return text;
 }
 
-// The concentration chart shown for each range of positions.
-struct ChartRow {
-  int from;
-  int to;
-  int image;
-};
-constexpr ChartRow kCharts[] = {{-20, -11, 38}, {-10, -1, 37}, {0, 0, 33},
-                                {1, 1, 34},     {2, 2, 35},    {3, 4, 36}};
-
-int ExpectedChart(int position) {
-  for (const ChartRow& row : kCharts) {
-    if (position >= row.from && position <= row.to) return row.image;
-  }
-  return 0;
-}
-
 class BiasControlTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
     FormContact();
   }
-
-  Image* Electron(int k) const { return ImageNumber(k + 4); }
 
   // Walks from 0 down to -20 and then up to 4, one position at a time, and
   // checks the window at every position reached.
@@ -129,27 +48,6 @@ class BiasControlTest : public WindowTest {
     }
   }
 };
-
-TEST_F(BiasControlTest, ElectronsAtTheDepletionEdgeOnTheWalkDownAndBack) {
-  ASSERT_EQ(Electron(19)->Left(), 460);
-  ASSERT_EQ(Electron(20)->Left(), 504);
-  ASSERT_EQ(Electron(21)->Left(), 579);
-  for (const WalkRow& row : kWalk) {
-    form->ScrollBar1->SetPosition(row.position);
-    SCOPED_TRACE(::testing::Message() << "at position " << row.position);
-    EXPECT_EQ(form->model.BiasStep, row.position);
-    EXPECT_EQ(form->model.PrevBiasStep, row.position);
-    EXPECT_EQ(Electron(19)->Left(), row.image23);
-    EXPECT_EQ(Electron(20)->Left(), row.image24);
-    EXPECT_EQ(Electron(21)->Left(), row.image25);
-    // No other electron moves.
-    for (int k = 1; k <= 24; ++k) {
-      if (k < 19 || k > 21) {
-        EXPECT_EQ(Electron(k)->Left(), kContactLeft[k - 1]) << "electron " << k;
-      }
-    }
-  }
-}
 
 TEST_F(BiasControlTest, ReadOutAtEveryPosition) {
   // A few texts as they stand, to keep the rule itself honest.
@@ -202,7 +100,7 @@ TEST_F(BiasControlTest, ChargeSignsUpToTwoTenthsCurrentStripsFromThreeTenths) {
     const bool current = position >= 3;
     EXPECT_EQ(form->Image1->Visible(), !current);
     EXPECT_EQ(form->Image2->Visible(), !current);
-    for (int n : kStrips) EXPECT_EQ(ImageNumber(n)->Visible(), current) << "Image" << n;
+    for (int n : kStripImages) EXPECT_EQ(ImageNumber(n)->Visible(), current) << "Image" << n;
   });
 }
 
@@ -223,24 +121,8 @@ TEST_F(BiasControlTest, BetweenThreeAndFourOnlyTheIntervalChanges) {
     EXPECT_TRUE(form->Timer1->Enabled());
     EXPECT_EQ(form->Timer1->Interval(), position == 3 ? 120 : 70);
     EXPECT_TRUE(form->Image36->Visible());
-    for (int n : kStrips) EXPECT_TRUE(ImageNumber(n)->Visible()) << "Image" << n;
+    for (int n : kStripImages) EXPECT_TRUE(ImageNumber(n)->Visible()) << "Image" << n;
   }
-}
-
-TEST_F(BiasControlTest, DownFromThreeToTwoGathersEveryElectron) {
-  WalkTo(3);
-  for (int i = 0; i < 40; ++i) form->Timer1Timer(nullptr);
-  int drifted = 0;
-  for (int k = 1; k <= 24; ++k) drifted += Electron(k)->Left() != kContactLeft[k - 1];
-  ASSERT_EQ(drifted, 24) << "the current should have moved every electron";
-
-  form->ScrollBar1->SetPosition(2);
-  for (int k = 1; k <= 24; ++k) EXPECT_EQ(Electron(k)->Left(), kContactLeft[k - 1]) << "electron " << k;
-  EXPECT_FALSE(form->Timer1->Enabled());
-  for (int n : kStrips) EXPECT_FALSE(ImageNumber(n)->Visible()) << "Image" << n;
-  EXPECT_TRUE(form->Image1->Visible());
-  EXPECT_TRUE(form->Image2->Visible());
-  EXPECT_TRUE(form->Image35->Visible());
 }
 
 TEST_F(BiasControlTest, HeightsFollowTheNewBands) {

@@ -3,48 +3,16 @@
 #include <functional>
 #include <vector>
 
+#include "lesson_tables.h"
 #include "window_fixture.h"
 
 namespace tamsel::window::testing {
 namespace {
 
-// Electron k (1..24) is Image(k + 4); index k - 1 here.
-constexpr std::array<int, 24> kHomeLeft = {23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
-                                           291, 326, 361, 396, 447, 502, 545, 594, 629, 678, 738, 792};
-constexpr std::array<int, 24> kContactLeft = {23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
-                                              275, 302, 321, 348, 375, 402, 445, 504, 579, 648, 728, 792};
-constexpr std::array<int, 8> kIons = {45, 46, 31, 40, 41, 43, 42, 44};
-constexpr std::array<int, 6> kStrips = {65, 58, 57, 70, 68, 67};
+using namespace lesson_tables;
 
 const QString kApartReadOut = QStringLiteral("Vnější napětí:  0,0V");
 const QString kZeroVoltReadOut = QStringLiteral("Vnější napětí:  0,0 V");
-
-// What the timeline gives after each tick of the formation.
-struct TickRow {
-  int tick;
-  int image22;
-  int biasStep;
-  int image21;
-  bool chargeSigns;
-};
-
-constexpr std::array<TickRow, 10> kTimeline = {{
-    {1, 492, 3, 437, false},
-    {2, 482, 3, 427, false},
-    {3, 472, 3, 417, false},
-    {4, 462, 2, 407, true},
-    {5, 452, 2, 397, true},
-    {6, 442, 2, 397, true},
-    {7, 432, 2, 397, true},
-    {8, 422, 1, 397, true},
-    {9, 412, 1, 397, true},
-    {10, 402, 0, 375, true},
-}};
-
-// Pixels each tick takes off electrons 19..23 (Image23..Image27).
-constexpr std::array<int, 5> kStepOf19To23 = {8, 9, 5, 3, 1};
-// Where the four metal electrons 13..16 make room from the fourth tick on.
-constexpr std::array<int, 4> kRoomFor17And18 = {283, 314, 341, 370};
 
 // A point well inside the depletion fill at every stage of the formation
 // (the fill starts at x 416 and is at least 8 columns wide), clear of the
@@ -106,11 +74,7 @@ class FormationTest : public WindowTest {
       EXPECT_EQ(Electron(k)->Left(), kHomeLeft[k - 1]) << "electron " << k;
     }
     if (last) {
-      ExpectEveryElectronAt([] {
-        auto lefts = kContactLeft;
-        lefts[18] = 460;  // electron 19 stands 15 pixels beyond the 0 V depletion edge
-        return lefts;
-      }());
+      ExpectEveryElectronAt(kFormedLeft);
       return;
     }
     for (int i = 0; i < 5; ++i) {
@@ -261,23 +225,7 @@ TEST_F(FormationTest, StopDuringTheFormationOrAfterItReturnsToApart) {
     for (int k = 1; k <= 24; ++k) {
       EXPECT_EQ(Electron(k)->Top(), kHomeLeft[k - 1] < 420 ? 132 : 62) << "electron " << k;
     }
-    for (int n : kIons) EXPECT_EQ(ImageNumber(n)->Top(), 110) << "Image" << n;
-  }
-}
-
-TEST_F(FormationTest, StartAgainReplaysTheFormationFromTheFirstTick) {
-  for (int stopAfter : {6, 10}) {
-    SCOPED_TRACE(::testing::Message() << "STOP after tick " << stopAfter);
-    FreshWindow();
-    Start();
-    for (int i = 0; i < stopAfter; ++i) Tick();
-    Stop();
-    Start();
-    EXPECT_TRUE(form->Timer2->Enabled());
-    for (const TickRow& row : kTimeline) {
-      Tick();
-      ExpectTick(row);
-    }
+    for (const IonRow& ion : kIons) EXPECT_EQ(ImageNumber(ion.image)->Top(), 110) << "Image" << ion.image;
   }
 }
 
@@ -311,7 +259,7 @@ TEST_F(FormationTest, StartAfterStopAtABiasResetsThePositionOnceAtTheEnd) {
   EXPECT_EQ(form->model.BiasStep, 0);
   EXPECT_EQ(form->Label1->Caption(), kZeroVoltReadOut);
   EXPECT_FALSE(form->Image69->Visible());
-  for (int n : kStrips) EXPECT_FALSE(ImageNumber(n)->Visible()) << "Image" << n;
+  for (int n : kStripImages) EXPECT_FALSE(ImageNumber(n)->Visible()) << "Image" << n;
   EXPECT_TRUE(form->ScrollBar1->Enabled());
   EXPECT_TRUE(form->Image33->Visible());
   EXPECT_FALSE(form->Image32->Visible());
@@ -331,14 +279,14 @@ TEST_F(FormationTest, StartAfterStopAtForwardBiasResetsThePositionAndTheCurrent)
   for (int tick = 1; tick <= 9; ++tick) {
     Tick();
     SCOPED_TRACE(::testing::Message() << "after tick " << tick);
-    for (int n : kStrips) EXPECT_TRUE(ImageNumber(n)->Visible()) << "Image" << n;
+    for (int n : kStripImages) EXPECT_TRUE(ImageNumber(n)->Visible()) << "Image" << n;
     EXPECT_FALSE(form->Timer1->Enabled());
   }
   Tick();
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(form->ScrollBar1->Position(), 0);
   EXPECT_EQ(form->Label1->Caption(), kZeroVoltReadOut);
-  for (int n : kStrips) EXPECT_FALSE(ImageNumber(n)->Visible()) << "Image" << n;
+  for (int n : kStripImages) EXPECT_FALSE(ImageNumber(n)->Visible()) << "Image" << n;
   EXPECT_FALSE(form->Timer1->Enabled());
   EXPECT_FALSE(form->Image69->Visible());
   ExpectTick(kTimeline[9]);
@@ -406,11 +354,13 @@ TEST_F(FormationTest, StopLeavesThePositionTheCurrentAndTheIonsAlone) {
                 form->Image69->Visible(),
                 {},
                 {}};
-      for (int n : kStrips) {
+      for (int n : kStripImages) {
         Image* strip = ImageNumber(n);
         held.strips.push_back({strip->Visible(), strip->Left(), strip->Top()});
       }
-      for (int n : kIons) held.ions.push_back({ImageNumber(n)->Visible(), ImageNumber(n)->Left(), 0});
+      for (const IonRow& ion : kIons) {
+        held.ions.push_back({ImageNumber(ion.image)->Visible(), ImageNumber(ion.image)->Left(), 0});
+      }
       return held;
     };
     const Held before = hold();
@@ -423,12 +373,12 @@ TEST_F(FormationTest, StopLeavesThePositionTheCurrentAndTheIonsAlone) {
     EXPECT_EQ(after.flowPhase, before.flowPhase);
     EXPECT_EQ(after.battery, before.battery);
     EXPECT_EQ(after.battery, row.position < 0);
-    for (std::size_t i = 0; i < kStrips.size(); ++i) {
-      EXPECT_EQ(after.strips[i], before.strips[i]) << "Image" << kStrips[i];
-      EXPECT_EQ(after.strips[i][0], static_cast<int>(row.position >= 3)) << "Image" << kStrips[i];
+    for (std::size_t i = 0; i < kStripImages.size(); ++i) {
+      EXPECT_EQ(after.strips[i], before.strips[i]) << "Image" << kStripImages[i];
+      EXPECT_EQ(after.strips[i][0], static_cast<int>(row.position >= 3)) << "Image" << kStripImages[i];
     }
     for (std::size_t i = 0; i < kIons.size(); ++i) {
-      EXPECT_EQ(after.ions[i], before.ions[i]) << "Image" << kIons[i];
+      EXPECT_EQ(after.ions[i], before.ions[i]) << "Image" << kIons[i].image;
     }
     EXPECT_FALSE(form->Timer1->Enabled());
   }

@@ -7,17 +7,17 @@
 #include <memory>
 #include <string>
 
+#include "lesson_tables.h"
 #include "window_fixture.h"
 
 namespace tamsel::window::testing {
 namespace {
 
+using lesson_tables::kContactLeft;
+
 constexpr int kMin = -20;
 constexpr int kMax = 4;
 
-constexpr std::array<int, 24> kContactLeft = {23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
-                                              275, 302, 321, 348, 375, 402, 445, 504, 579, 648, 728, 792};
-constexpr std::array<int, 8> kIons = {45, 46, 31, 40, 41, 43, 42, 44};
 
 // Everything a change of the bias can touch, by name.
 using WindowState = std::map<std::string, std::string>;
@@ -34,7 +34,7 @@ WindowState Capture(const TForm1& form) {
     state[name + " Top"] = std::to_string(sprite->Top());
   };
   for (int n = 5; n <= 28; ++n) place(n);
-  for (int n : kIons) place(n);
+  for (const auto& ion : lesson_tables::kIons) place(ion.image);
   state["Label1 caption"] = form.Label1->Caption().toStdString();
   state["BiasStep"] = std::to_string(form.model.BiasStep);
   state["PrevBiasStep"] = std::to_string(form.model.PrevBiasStep);

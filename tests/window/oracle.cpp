@@ -5,18 +5,17 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "lesson_tables.h"
+
 namespace tamsel::window::testing {
 
 namespace truth {
 
 namespace {
 
-constexpr int kHomeLeft[25] = {0,   23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
-                               291, 326, 361, 396, 447, 502, 545, 594, 629, 678, 738, 792};
-constexpr int kContactLeft[25] = {0,   23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
-                                  275, 302, 321, 348, 375, 402, 445, 504, 579, 648, 728, 792};
-// The ions' Lefts as laid out, Particles[25..32]; nothing ever moves them sideways.
-constexpr int kIonLeft[8] = {791, 431, 479, 527, 575, 623, 671, 735};
+// Electron k's places, Particles[k] as the model numbers them.
+int HomeLeft(int k) { return lesson_tables::kHomeLeft[static_cast<std::size_t>(k - 1)]; }
+int ContactLeft(int k) { return lesson_tables::kContactLeft[static_cast<std::size_t>(k - 1)]; }
 
 // The running abscissa after i steps of 0.6, added up as the curves add it.
 double Abscissa(int i) {
@@ -165,8 +164,8 @@ std::vector<std::string> Differences(const WindowState& expected, const WindowSt
 Oracle::Oracle() {
   s_.caption = "START";
   s_.readOut = kApartReadOut;
-  for (int k = 1; k <= 24; ++k) s_.left[k] = kHomeLeft[k];
-  for (int k = 25; k <= 32; ++k) s_.left[k] = kIonLeft[k - 25];
+  for (int k = 1; k <= 24; ++k) s_.left[k] = HomeLeft(k);
+  for (int k = 25; k <= 32; ++k) s_.left[k] = lesson_tables::kIons[static_cast<std::size_t>(k - 25)].left;
   for (int number : kPictureNumbers) s_.shown[number] = true;
   for (int number : {1, 2, 3, 4, 29, 30, 33, 34, 35, 36, 37, 38, 69}) s_.shown[number] = false;
   for (int number : kStripImages) s_.shown[number] = false;
@@ -200,7 +199,7 @@ void Oracle::Click() {
   for (int number : {29, 30, 3, 4, 1, 2}) s_.shown[number] = false;
   s_.shown[32] = true;
   for (int number = 33; number <= 38; ++number) s_.shown[number] = false;
-  for (int k = 1; k <= 24; ++k) s_.left[k] = kHomeLeft[k];
+  for (int k = 1; k <= 24; ++k) s_.left[k] = HomeLeft(k);
 }
 
 void Oracle::Timer1Tick() {
@@ -231,7 +230,7 @@ void Oracle::Timer2Tick() {
   if (s_.left[18] == 402) {
     s_.biasStep = 0;
     s_.timer2On = false;
-    for (int k = 1; k <= 24; ++k) s_.left[k] = kContactLeft[k];
+    for (int k = 1; k <= 24; ++k) s_.left[k] = ContactLeft(k);
     s_.left[19] = DepletionEdge(0) + 15;
     BarChanged(0);
     s_.barEnabled = true;
@@ -285,12 +284,12 @@ void Oracle::ApplyBias(int b, int previous) {
   if (b == 3) s_.timer1Interval = 120;
   if (b == 4) s_.timer1Interval = 70;
   if (b == 2) {
-    for (int k = 1; k <= 24; ++k) s_.left[k] = kContactLeft[k];
+    for (int k = 1; k <= 24; ++k) s_.left[k] = ContactLeft(k);
   } else if (b < 2) {
     s_.left[19] = DepletionEdge(b) + 15;
     for (int k = 20; k <= 21; ++k) {
       if (b < previous && s_.left[k - 1] + 30 > s_.left[k]) s_.left[k] = s_.left[k - 1] + 30;
-      if (b > previous && s_.left[k] > kContactLeft[k]) s_.left[k] = s_.left[k - 1] + 30;
+      if (b > previous && s_.left[k] > ContactLeft(k)) s_.left[k] = s_.left[k - 1] + 30;
     }
   }
 }

@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "lesson_tables.h"
 #include "oracle.h"
 
 namespace tamsel::window::testing {
 namespace {
 
 using namespace truth;
+namespace tables = lesson_tables;
 
 constexpr std::array<int, 8> kSamples = {0, 1, 5, 15, 25, 35, 45, 50};
 
@@ -150,20 +152,15 @@ TEST(OracleTest, FormationTimeline) {
   oracle.Click();
   EXPECT_EQ(oracle.Raw().caption, "STOP");
   EXPECT_TRUE(oracle.Raw().timer2On);
-  const int image22[10] = {492, 482, 472, 462, 452, 442, 432, 422, 412, 402};
-  const int bias[10] = {3, 3, 3, 2, 2, 2, 2, 1, 1, 0};
-  const int image21[10] = {437, 427, 417, 407, 397, 397, 397, 397, 397, 375};
-  for (int tick = 0; tick < 10; ++tick) {
+  for (const tables::TickRow& row : tables::kTimeline) {
     oracle.Timer2Tick();
-    SCOPED_TRACE(::testing::Message() << "tick " << tick + 1);
-    EXPECT_EQ(oracle.Raw().left[18], image22[tick]);
-    EXPECT_EQ(oracle.Raw().biasStep, bias[tick]);
-    EXPECT_EQ(oracle.Raw().left[17], image21[tick]);
-    EXPECT_EQ(oracle.Raw().shown[1], tick >= 3);
+    SCOPED_TRACE(::testing::Message() << "tick " << row.tick);
+    EXPECT_EQ(oracle.Raw().left[18], row.image22);
+    EXPECT_EQ(oracle.Raw().biasStep, row.biasStep);
+    EXPECT_EQ(oracle.Raw().left[17], row.image21);
+    EXPECT_EQ(oracle.Raw().shown[1], row.chargeSigns);
   }
-  const int final[25] = {0,   23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
-                         275, 302, 321, 348, 375, 402, 460, 504, 579, 648, 728, 792};
-  for (int k = 1; k <= 24; ++k) EXPECT_EQ(oracle.Raw().left[k], final[k]) << "electron " << k;
+  for (int k = 1; k <= 24; ++k) EXPECT_EQ(oracle.Raw().left[k], tables::kFormedLeft[k - 1]) << "electron " << k;
   EXPECT_FALSE(oracle.Raw().timer2On);
   EXPECT_TRUE(oracle.Raw().barEnabled);
   EXPECT_TRUE(oracle.Raw().shown[33]);
@@ -173,29 +170,14 @@ TEST(OracleTest, FormationTimeline) {
 
 TEST(OracleTest, WalkDownAndBackPushesAndFollows) {
   Oracle oracle = Formed();
-  struct Expect {
-    int position, image23, image24, image25;
-  };
-  const Expect down[] = {{-1, 466, 504, 579},  {-2, 473, 504, 579},  {-3, 479, 509, 579},
-                         {-10, 515, 545, 579}, {-12, 523, 553, 583}, {-20, 539, 569, 599}};
-  for (const Expect& e : down) {
-    while (oracle.Raw().position > e.position) oracle.UserStepsBar(-1);
-    SCOPED_TRACE(::testing::Message() << "down at " << e.position);
-    EXPECT_EQ(oracle.Raw().left[19], e.image23);
-    EXPECT_EQ(oracle.Raw().left[20], e.image24);
-    EXPECT_EQ(oracle.Raw().left[21], e.image25);
+  for (const tables::WalkRow& row : tables::kWalk) {
+    oracle.UserStepsBar(row.position < oracle.Raw().position ? -1 : 1);
+    SCOPED_TRACE(::testing::Message() << "at " << row.position);
+    ASSERT_EQ(oracle.Raw().position, row.position);
+    EXPECT_EQ(oracle.Raw().left[19], row.image23);
+    EXPECT_EQ(oracle.Raw().left[20], row.image24);
+    EXPECT_EQ(oracle.Raw().left[21], row.image25);
   }
-  while (oracle.Raw().position < -11) oracle.UserStepsBar(1);
-  EXPECT_EQ(oracle.Raw().left[21], 579);
-  for (int position = -10; position <= 2; ++position) {
-    oracle.UserStepsBar(1);
-    if (position >= -2 && position <= 1) {
-      EXPECT_EQ(oracle.Raw().left[20], 503) << "up at " << position;
-    }
-  }
-  EXPECT_EQ(oracle.Raw().left[19], 445);
-  EXPECT_EQ(oracle.Raw().left[20], 504);
-  EXPECT_EQ(oracle.Raw().left[21], 579);
 }
 
 TEST(OracleTest, SignsBatteryStripsAndTimerFollowTheBias) {
@@ -256,9 +238,10 @@ TEST(OracleTest, JumpFromTheDriftAndStopKeepsThePosition) {
   ASSERT_NE(jumped.Raw().left[1], 23) << "the electrons have drifted";
   jumped.UserMovesBar(-20);
   // Gathered on the way through +0.2 V, then 19..21 pushed as the layer widened.
-  const int expected[25] = {0,   23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
-                            275, 302, 321, 348, 375, 402, 539, 569, 599, 648, 728, 792};
-  for (int k = 1; k <= 24; ++k) EXPECT_EQ(jumped.Raw().left[k], expected[k]) << "electron " << k;
+  for (int k = 1; k <= 24; ++k) {
+    const int expected = k == 19 ? 539 : k == 20 ? 569 : k == 21 ? 599 : tables::kContactLeft[k - 1];
+    EXPECT_EQ(jumped.Raw().left[k], expected) << "electron " << k;
+  }
   EXPECT_FALSE(jumped.Raw().timer1On);
 
   jumped.Click();

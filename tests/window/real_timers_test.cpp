@@ -5,16 +5,16 @@
 #include <array>
 #include <functional>
 
+#include "lesson_tables.h"
 #include "qt_test_setup.h"
 #include "window_fixture.h"
 
 namespace tamsel::window::testing {
 namespace {
 
+
 using tamsel::test_support::RunEventsUntil;
 
-constexpr std::array<int, 24> kContactLeft = {23,  42,  61,  88,  107, 126, 145, 172, 191, 210, 237, 256,
-                                              275, 302, 321, 348, 375, 402, 445, 504, 579, 648, 728, 792};
 
 using RealTimersTest = WindowTest;
 
@@ -31,8 +31,7 @@ TEST_F(RealTimersTest, FormationThenCurrentThenStop) {
   EXPECT_TRUE(form->Image1->Visible());
   EXPECT_TRUE(form->Image2->Visible());
   for (int k = 1; k <= 24; ++k) {
-    const int expected = k == 19 ? 460 : kContactLeft[k - 1];
-    EXPECT_EQ(ImageNumber(k + 4)->Left(), expected) << "electron " << k;
+    EXPECT_EQ(ImageNumber(k + 4)->Left(), lesson_tables::kFormedLeft[k - 1]) << "electron " << k;
   }
 
   // Three presses of the right arrow: +0.3 V, and the current flows.

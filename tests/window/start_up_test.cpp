@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 
+#include "lesson_tables.h"
 #include "window_fixture.h"
 
 namespace tamsel::window::testing {
@@ -63,21 +64,14 @@ TEST_F(StartUpTest, StartVisibility) {
 }
 
 TEST_F(StartUpTest, SpritesStandAtTheirApartHeights) {
-  const int metal[16] = {23, 42, 61, 88, 107, 126, 145, 172, 191, 210, 237, 256, 291, 326, 361, 396};
-  for (int k = 0; k < 16; ++k) {
-    EXPECT_EQ(ImageNumber(5 + k)->Left(), metal[k]);
-    EXPECT_EQ(ImageNumber(5 + k)->Top(), 132) << "Image" << 5 + k;
+  // Electrons 1..16 in the metal at 132, 17..24 in the semiconductor at 62.
+  for (int k = 1; k <= 24; ++k) {
+    EXPECT_EQ(ImageNumber(k + 4)->Left(), lesson_tables::kHomeLeft[k - 1]);
+    EXPECT_EQ(ImageNumber(k + 4)->Top(), k <= 16 ? 132 : 62) << "Image" << k + 4;
   }
-  const int semiconductor[8] = {447, 502, 545, 594, 629, 678, 738, 792};
-  for (int k = 0; k < 8; ++k) {
-    EXPECT_EQ(ImageNumber(21 + k)->Left(), semiconductor[k]);
-    EXPECT_EQ(ImageNumber(21 + k)->Top(), 62) << "Image" << 21 + k;
-  }
-  const std::pair<int, int> ions[8] = {{46, 431}, {31, 479}, {40, 527}, {41, 575},
-                                       {42, 671}, {43, 623}, {44, 735}, {45, 791}};
-  for (auto [n, left] : ions) {
-    EXPECT_EQ(ImageNumber(n)->Left(), left);
-    EXPECT_EQ(ImageNumber(n)->Top(), 110) << "Image" << n;
+  for (const auto& ion : lesson_tables::kIons) {
+    EXPECT_EQ(ImageNumber(ion.image)->Left(), ion.left);
+    EXPECT_EQ(ImageNumber(ion.image)->Top(), 110) << "Image" << ion.image;
   }
 }
 
