@@ -10,14 +10,12 @@
 #     START clicked where it is shown forms the contact.
 set -euo pipefail
 mode=$1
-if [[ -z "${DISPLAY:-}" ]]; then
-  case $mode in
-    full-hd) screen=1920x1080x24 ;;
-    small) screen=800x600x24 ;;
-    *) echo "unknown mode $mode"; exit 2 ;;
-  esac
-  exec xvfb-run -a -s "-noreset -screen 0 $screen" "$0" "$@"
-fi
+case $mode in
+  full-hd) screen=1920x1080x24 ;;
+  small) screen=800x600x24 ;;
+  *) echo "unknown mode $mode"; exit 2 ;;
+esac
+source "$(dirname "$0")/x_session.sh" $screen "$0" "$@"
 source "$(dirname "$0")/x_windows.sh"
 tamsel=$2 probe=$3 scaled=$4 out=$5/$mode
 mkdir -p "$out"
