@@ -17,6 +17,8 @@ if [[ ${1:-} != program ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev  # tests and benchmarks
     xvfb xauth xdotool x11-utils   # tests on a real X window
+    dbus-daemon dbus-bin           # each X test's own session bus (dbus-run-session)
+    openbox                        # the window manager of TAMSEL_E2E_WM=openbox ctest -L x11
     weston qt6-wayland             # the test on a headless Wayland compositor
     fontconfig fonts-dejavu-core   # the test of the built-in fonts, on a machine with DejaVu alone
     at-spi2-core dbus python3-pyatspi  # tests on a real accessibility bus, as screen readers use it

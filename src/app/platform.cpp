@@ -5,8 +5,13 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QString>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,7 +76,58 @@ bool WaylandPluginInstalled() {
   return false;
 }
 
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The folders where Qt looks for its platform plugins, in its order.
+QStringList PlatformFolders() {
+  QStringList folders;
+  const QString own = QString::fromLocal8Bit(Env("QT_QPA_PLATFORM_PLUGIN_PATH"));
+  if (!own.isEmpty()) folders.push_back(own);
+  for (const QString& folder :
+       QString::fromLocal8Bit(Env("QT_PLUGIN_PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+    folders.push_back(folder + QStringLiteral("/platforms"));
+  }
+  folders.push_back(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+  return folders;
+}
+
 }  // namespace
+
+std::vector<std::string> InstalledPlatforms() {
+  std::vector<std::string> names;
+  for (const QString& folder : PlatformFolders()) {
+    const QDir platforms(folder);
+    for (const QString& file : platforms.entryList(QDir::Files)) {
+      // The plugin's names are in its metadata, read without loading it.
+      const QJsonObject meta = QPluginLoader(platforms.filePath(file)).metaData();
+      for (const QJsonValue& key :
+           meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray()) {
+        if (key.isString()) names.push_back(key.toString().toStdString());
+      }
+    }
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+std::string UnknownPlatform(const std::string& requested, const std::vector<std::string>& installed) {
+  const std::vector<std::string> asked = Names(requested);
+  if (asked.empty()) return "";
+  for (const std::string& entry : asked) {
+    const std::string name = Lower(entry.substr(0, entry.find(':')));
+    for (const std::string& there : installed) {
+      if (Lower(there) == name) return "";  // Qt matches names whatever their case
+    }
+  }
+  std::string list;
+  for (const std::string& there : installed) list += (list.empty() ? "" : ", ") + there;
+  return "tamsel: Qt has no platform \"" + requested + "\" (QT_QPA_PLATFORM); the platforms there are: " +
+         (list.empty() ? "none (Qt's platform plugins are not installed)" : list);
+}
 
 PlatformChoice ChoosePlatform(const PlatformFacts& facts) {
   std::vector<std::string> names = Names(facts.requested);
@@ -134,6 +190,8 @@ bool PreparePlatform(std::string& reason) {
   const PlatformChoice choice = ChoosePlatform(ThisMachine());
   if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
   if (!choice.notice.empty()) std::fprintf(stderr, "%s\n", choice.notice.c_str());
+  reason = UnknownPlatform(Env("QT_QPA_PLATFORM"), InstalledPlatforms());
+  if (!reason.empty()) return false;
   return CanOpenWindow(reason);
 }
 

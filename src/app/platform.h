@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tamsel::app {
 
@@ -29,9 +30,22 @@ PlatformChoice ChoosePlatform(const PlatformFacts& facts);
 // The facts of this machine and environment.
 PlatformFacts ThisMachine();
 
+// The platforms Qt can load on this machine: the names its platform plugins
+// answer to, read from the plugins in the folders where Qt looks for them
+// (QT_QPA_PLATFORM_PLUGIN_PATH, QT_PLUGIN_PATH, Qt's own), sorted, each once.
+std::vector<std::string> InstalledPlatforms();
+
+// Where none of the platforms `requested` names (as QT_QPA_PLATFORM has them:
+// a list separated by semicolons, each name perhaps with options after a
+// colon) is among `installed`: one line that says so and lists those there
+// are, as Qt would otherwise abort. Empty where Qt finds one of them, or
+// where nothing is asked for (Qt's default, X11).
+std::string UnknownPlatform(const std::string& requested, const std::vector<std::string>& installed);
+
 // Before the application object exists: chooses the platform, tells Qt
-// through QT_QPA_PLATFORM, prints the notice, and checks that a window can be
-// opened there. False where none can; `reason` then says why, in one line.
+// through QT_QPA_PLATFORM, prints the notice, and checks that Qt has that
+// platform and that a window can be opened there. False where not; `reason`
+// then says why, in one line.
 bool PreparePlatform(std::string& reason);
 
 }  // namespace tamsel::app

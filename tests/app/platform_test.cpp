@@ -1,7 +1,12 @@
 // The choice of Qt's platform before the application starts: Wayland where
 // it is asked for and works, X11 with one line of explanation where it does
-// not, anything else left to Qt.
+// not, any other platform Qt has left to Qt, and one it has not refused in
+// one line that lists those it has.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/platform.h"
 
@@ -60,6 +65,53 @@ TEST(PlatformTest, TheNoticeNamesTheSocketItTried) {
   facts.waylandPlugin = true;
   facts.waylandSocket = "/run/user/1000/wayland-7";
   EXPECT_NE(ChoosePlatform(facts).notice.find("/run/user/1000/wayland-7"), std::string::npos);
+}
+
+TEST(PlatformTest, AnUnknownPlatformIsOneLineThatListsThoseThereAre) {
+  const std::vector<std::string> installed = {"eglfs", "offscreen", "wayland", "wayland-egl", "xcb"};
+  struct Row {
+    const char* name;
+    const char* requested;
+    bool known;
+  };
+  const Row rows[] = {
+      {"nothing asked: Qt's default", "", true},
+      {"only separators", " ; ", true},
+      {"a platform there is", "offscreen", true},
+      {"in capitals, as Qt accepts it", "OFFSCREEN", true},
+      {"with options after a colon", "offscreen:fontengine=freetype", true},
+      {"an unknown one before a known one", "bogus;xcb", true},
+      {"a known one after spaces", " bogus ; wayland-egl ", true},
+      {"an unknown one", "bogus", false},
+      {"two unknown ones", "bogus;other", false},
+      {"an unknown one with options", "bogus:size=800x600", false},
+      {"a name that only begins like one", "xcbx", false},
+      {"the start of a name", "wayland-", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string said = UnknownPlatform(row.requested, installed);
+    if (row.known) {
+      EXPECT_EQ(said, "");
+      continue;
+    }
+    EXPECT_EQ(said.rfind("tamsel: ", 0), 0u) << said;
+    EXPECT_EQ(said.find('\n'), std::string::npos) << "one line: " << said;
+    EXPECT_NE(said.find(std::string("\"") + row.requested + "\""), std::string::npos) << said;
+    EXPECT_NE(said.find("eglfs, offscreen, wayland, wayland-egl, xcb"), std::string::npos) << said;
+  }
+  EXPECT_NE(UnknownPlatform("bogus", {}).find("not installed"), std::string::npos);
+}
+
+// The names come from the plugins Qt has here, not from a list of our own:
+// the tests themselves run on Qt's offscreen platform.
+TEST(PlatformTest, TheInstalledPlatformsAreThoseOfQtsPlugins) {
+  const std::vector<std::string> installed = InstalledPlatforms();
+  EXPECT_NE(std::find(installed.begin(), installed.end(), "offscreen"), installed.end());
+  EXPECT_NE(std::find(installed.begin(), installed.end(), "minimal"), installed.end());
+  EXPECT_TRUE(std::is_sorted(installed.begin(), installed.end()));
+  EXPECT_EQ(std::adjacent_find(installed.begin(), installed.end()), installed.end()) << "each once";
+  for (const std::string& name : installed) EXPECT_EQ(name.find_first_of(";: "), std::string::npos) << name;
 }
 
 }  // namespace

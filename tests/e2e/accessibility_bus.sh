@@ -5,13 +5,8 @@
 # through the accessibility interfaces and looks at the window.
 # Usage: accessibility_bus.sh TAMSEL SCREEN_PROBE
 set -euo pipefail
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-noreset -screen 0 1280x800x24" "$0" "$@"
-fi
+source "$(dirname "$0")/x_session.sh" 1280x800x24 "$0" "$@"
 source "$(dirname "$0")/x_windows.sh"
-if [[ -z "${TAMSEL_PRIVATE_SESSION_BUS:-}" ]]; then
-  TAMSEL_PRIVATE_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
 tamsel=$1 probe=$2
 here=$(cd "$(dirname "$0")" && pwd)
 unset QT_QPA_PLATFORM QT_FATAL_WARNINGS

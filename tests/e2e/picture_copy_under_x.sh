@@ -6,9 +6,7 @@
 # box says so and is closed again. Nothing else may be written.
 # Usage: picture_copy_under_x.sh TAMSEL SCREEN_PROBE PICTURE_PROBE
 set -euo pipefail
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-noreset -screen 0 1280x800x24" "$0" "$@"
-fi
+source "$(dirname "$0")/x_session.sh" 1280x800x24 "$0" "$@"
 source "$(dirname "$0")/x_windows.sh"
 tamsel=$1 screen_probe=$2 picture_probe=$3
 unset QT_QPA_PLATFORM QT_FATAL_WARNINGS QT_SCALE_FACTOR LC_ALL LC_MESSAGES

@@ -10,14 +10,12 @@
 #     START clicked where it is shown forms the contact.
 set -euo pipefail
 mode=$1
-if [[ -z "${DISPLAY:-}" ]]; then
-  case $mode in
-    full-hd) screen=1920x1080x24 ;;
-    small) screen=800x600x24 ;;
-    *) echo "unknown mode $mode"; exit 2 ;;
-  esac
-  exec xvfb-run -a -s "-noreset -screen 0 $screen" "$0" "$@"
-fi
+case $mode in
+  full-hd) screen=1920x1080x24 ;;
+  small) screen=800x600x24 ;;
+  *) echo "unknown mode $mode"; exit 2 ;;
+esac
+source "$(dirname "$0")/x_session.sh" $screen "$0" "$@"
 source "$(dirname "$0")/x_windows.sh"
 tamsel=$2 probe=$3 scaled=$4 out=$5/$mode
 mkdir -p "$out"
@@ -61,13 +59,26 @@ scaled_point() {
 }
 
 size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
-place_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p'; }
+# The window's top-left corner on the screen (xdotool counts a window
+# manager's frame twice); with its frame, where a window manager gives one.
+place_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x "," y}'
+}
+frame_of() {
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+  echo "${extents:-0,0,0,0}"
+}
 
 black=000000 white=ffffff red=ff0000 green=c0dcc0 sky=a6caf0 margin=404040
 
 if [[ $mode == full-hd ]]; then
   window=$(shown_window 930x613)
   expect "$probe" "$window" apart 168 308 $sky 453 460 $red
+  # At 58, 19 as designed; a window manager's frame goes there instead.
+  place=$(place_of "$window")
+  IFS=, read -r frame_left _ frame_top _ < <(frame_of "$window")
+  [[ $place == $((58 + frame_left)),$((19 + frame_top)) ]] || { echo "the window opened at $place"; exit 1; }
 
   # Keys go to the focused window as a keyboard's would (XTEST): a key sent
   # to a window of its own comes back as endless repeats once the window
@@ -93,7 +104,7 @@ if [[ $mode == full-hd ]]; then
 
   xdotool key Escape
   window=$(shown_window 930x613)
-  [[ $(place_of "$window") == 58,19 ]] || { echo "the window came back at $(place_of "$window")"; exit 1; }
+  [[ $(place_of "$window") == "$place" ]] || { echo "the window came back at $(place_of "$window"), not $place"; exit 1; }
   # The same state, at 1x again.
   expect "$probe" "$window" back_at_1x \
     466 324 $white  488 324 $white  501 440 $red  480 419 $red  422 475 !$red
@@ -102,9 +113,13 @@ else
   window=$(shown_window)
   read -r width height < <(size_of "$window" | tr x ' ')
   read -r left top < <(place_of "$window" | tr , ' ')
-  # Scaled down to fit whole: 800 / 921 of the layout, at the screen's corner.
-  if ((left < 0 || top < 0 || left + width > 800 || top + height > 600 || width != 800 || height != 494)); then
-    echo "the window is ${width}x${height} at $left,$top on an 800 x 600 screen"
+  IFS=, read -r frame_left frame_right frame_top frame_bottom < <(frame_of "$window")
+  # Scaled down to fit whole, with its frame if it has one: 800 / 921 of the
+  # layout where there is no frame, at the screen's corner.
+  if ((left - frame_left < 0 || top - frame_top < 0 || left + width + frame_right > 800 ||
+    top + height + frame_bottom > 600 || (frame_left + frame_right == 0 && (width != 800 || height != 494)))); then
+    echo "the window is ${width}x${height} at $left,$top, its frame $frame_left,$frame_right,$frame_top,$frame_bottom" \
+      "(left, right, top, bottom), on an 800 x 600 screen"
     exit 1
   fi
   expect "$scaled" "$window" small_apart 168 308 $sky  480 250 $white

@@ -5,9 +5,7 @@
 # exits with an error, never with Qt's abort.
 # Usage: wayland_fallback.sh TAMSEL
 set -uo pipefail
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-noreset -screen 0 1280x800x24" "$0" "$@"
-fi
+source "$(dirname "$0")/x_session.sh" 1280x800x24 "$0" "$@"
 source "$(dirname "$0")/x_windows.sh"
 tamsel=$1
 work=$(mktemp -d)

@@ -4,9 +4,7 @@
 # bias with the keyboard. Checks pixels that the design fixes at each stage.
 # Usage: window_under_x.sh TAMSEL SCREEN_PROBE OUTPUT_FOLDER
 set -euo pipefail
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-noreset -screen 0 1280x800x24" "$0" "$@"
-fi
+source "$(dirname "$0")/x_session.sh" 1280x800x24 "$0" "$@"
 source "$(dirname "$0")/x_windows.sh"
 tamsel=$1 probe=$2 out=$3
 mkdir -p "$out"

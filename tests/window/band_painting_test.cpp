@@ -4,6 +4,7 @@
 #include "../model/fake_host.h"
 #include "controls/canvas.h"
 #include "controls/wide_lines.h"
+#include "oracle.h"
 #include "window/band_diagram.h"
 #include "window_fixture.h"
 
@@ -104,6 +105,70 @@ TEST_F(BandPaintingTest, DepletionFillFollowsTheBiasStepAndTheScrollBar) {
     // The junction line is drawn last, over the fill.
     EXPECT_EQ(InPaintBox1(shot, 416, 316), kBlack);
   }
+}
+
+// The fill's right end at every position of the bar, against its definition:
+// FillRect(Origin.X, 2, DepletionEdge, 318) leaves out its right column, so
+// the last filled column is DepletionEdge - 1, rows 2..317, and no column
+// past it holds fill; at +0.3 V and +0.4 V there is none. The edges come
+// from the formula written out again for the tests, not from the model.
+// Only black lines may cross the fill.
+TEST_F(BandPaintingTest, DepletionFillEndsJustBeforeTheEdgeAtEveryBias) {
+  for (int position = -20; position <= 4; ++position) {
+    SCOPED_TRACE(::testing::Message() << "bias and bar at " << position);
+    const QImage shot = Diagram(1, position, position);
+    if (position >= 3) {
+      for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+          ASSERT_NE(InPaintBox1(shot, x, y), kMoneyGreen) << x << "," << y;
+      }
+      continue;
+    }
+    const int last = truth::DepletionEdge(position) - 1;
+    EXPECT_EQ(InPaintBox1(shot, last, 2), kMoneyGreen) << "the last column's top row";
+    EXPECT_EQ(InPaintBox1(shot, last, 317), kMoneyGreen) << "the last column's bottom row";
+    int filled = 0;
+    for (int y = 0; y <= 320; ++y) {
+      const QRgb colour = InPaintBox1(shot, last, y);
+      if (y < 2 || y > 317) {
+        EXPECT_NE(colour, kMoneyGreen) << "column " << last << ", row " << y << " is outside the fill";
+      } else {
+        EXPECT_TRUE(colour == kMoneyGreen || colour == kBlack)
+            << "column " << last << ", row " << y << ": " << std::hex << colour;
+        filled += colour == kMoneyGreen;
+      }
+      for (int x = last + 1; x <= last + 3; ++x) {
+        EXPECT_NE(InPaintBox1(shot, x, y), kMoneyGreen)
+            << "column " << x << ", row " << y << " is past the fill";
+      }
+    }
+    // The curves cross the column in a few rows only.
+    EXPECT_GT(filled, 316 - 16);
+  }
+}
+
+// The same end in the window, where the diagram is kept as pictures per
+// state: each of the 25 positions reached by the keys' steps, down from 0 V
+// to -2.0 V and up to +0.4 V, on the rows where no sprite or sign lies.
+TEST_F(WindowTest, DepletionFillEndsJustBeforeTheEdgeAtEveryBarPosition) {
+  FormContact();
+  auto check = [&](int position) {
+    SCOPED_TRACE(::testing::Message() << "bar at " << position);
+    WalkTo(position);
+    ASSERT_EQ(form->ScrollBar1->Position(), position);
+    const QImage shot = Render();
+    if (position >= 3) {
+      for (int x = 417; x <= 530; ++x) EXPECT_NE(InPaintBox1(shot, x, 317), kMoneyGreen) << x;
+      return;
+    }
+    const int last = truth::DepletionEdge(position) - 1;
+    for (int y : {2, 3, 316, 317}) {
+      EXPECT_EQ(InPaintBox1(shot, last, y), kMoneyGreen) << "column " << last << ", row " << y;
+      EXPECT_EQ(InPaintBox1(shot, last + 1, y), kWhite) << "column " << last + 1 << ", row " << y;
+    }
+  };
+  for (int position = 0; position >= -20; --position) check(position);
+  for (int position = -19; position <= 4; ++position) check(position);
 }
 
 TEST_F(BandPaintingTest, CurvesRunThroughTheirComputedEnds) {
