@@ -530,6 +530,14 @@ clockwise</translation>
         <translation>copies the window&apos;s picture to the clipboard</translation>
     </message>
     <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>zkopíruje obrázek okna dvakrát větší, ostrý, pro prezentace</source>
+        <translation>copies the window&apos;s picture at twice its size, crisp, for slides</translation>
+    </message>
+    <message>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
@@ -588,6 +596,34 @@ clockwise</translation>
     <message>
         <source>okno v původní velikosti</source>
         <translation>the window at its original size</translation>
+    </message>
+</context>
+<context>
+    <name>PictureName</name>
+    <message>
+        <source>od sebe</source>
+        <extracomment>A word of the file name offered for the window&apos;s picture (tamsel-&lt;word&gt;.png): the metal and the semiconductor apart. Write it in ASCII letters, digits and hyphens where you can: other letters lose their accents or are left out of the name, to keep it safe on every file system.</extracomment>
+        <translation>apart</translation>
+    </message>
+    <message>
+        <source>spojování</source>
+        <extracomment>A word of the file name offered for the window&apos;s picture (tamsel-&lt;word&gt;.png): the contact forming. Write it in ASCII letters, digits and hyphens where you can: other letters lose their accents or are left out of the name, to keep it safe on every file system.</extracomment>
+        <translation>forming</translation>
+    </message>
+    <message>
+        <source>kontakt</source>
+        <extracomment>A word of the file name offered for the window&apos;s picture (tamsel-&lt;word&gt;-minus-1.0V.png): the materials in contact. Write it in ASCII letters, digits and hyphens where you can: other letters lose their accents or are left out of the name, to keep it safe on every file system.</extracomment>
+        <translation>contact</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>The sign of a reverse bias in the file name offered for the window&apos;s picture (tamsel-contact-&lt;word&gt;-1.0V.png). Write it in ASCII letters, digits and hyphens where you can, to keep the name safe on every file system.</extracomment>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The sign of a forward bias in the file name offered for the window&apos;s picture (tamsel-contact-&lt;word&gt;-0.4V.png). Write it in ASCII letters, digits and hyphens where you can, to keep the name safe on every file system.</extracomment>
+        <translation>plus</translation>
     </message>
 </context>
 <context>
@@ -816,6 +852,22 @@ There is NO WARRANTY, to the extent permitted by law.
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>Nahradit soubor?</source>
+        <translation>Replace the file?</translation>
+    </message>
+    <message>
+        <source>Soubor
+%1
+už existuje. Chcete ho nahradit novým obrázkem?</source>
+        <translation>The file
+%1
+already exists. Do you want to replace it with the new picture?</translation>
+    </message>
+    <message>
+        <source>Soubor tohoto jména už existuje.</source>
+        <translation>A file with this name already exists.</translation>
     </message>
 </context>
 </TS>

@@ -24,6 +24,7 @@ enum class KeyAction {
   Step,
   Labels,
   Copy,
+  CopyDouble,
   Save,
   FullScreen,
   LeaveFullScreen,

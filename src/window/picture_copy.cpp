@@ -14,28 +14,27 @@
 #include <vector>
 
 #include "window/form.h"
+#include "window/accessibility.h"
 #include "window/key_map.h"
 #include "window/overlay.h"
+#include "window/picture_name.h"
+#include "window/sharp_scaling.h"
 
 namespace tamsel::window {
 
 namespace {
 
-QString AskWithFileDialog(QWidget& parent) {
-  // Qt's file dialog remembers its last folder in a settings file of its
-  // own. This program writes no file but the picture it is asked to save, so
-  // those settings go where nothing can be written.
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
-  QFileDialog dialog(&parent, PictureCopy::tr("Uložit obrázek okna"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(PictureCopy::tr("Obrázky PNG (*.png)"));
-  dialog.setDefaultSuffix(QStringLiteral("png"));
-  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  dialog.setDirectory(QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
-  dialog.selectFile(QStringLiteral("tamsel.png"));
-  if (dialog.exec() != QDialog::Accepted) return QString();
-  return dialog.selectedFiles().value(0);
+QString AskWithFileDialog(QWidget& parent, const QString& folder, const QString& name) {
+  const auto dialog = PictureCopy::FileDialog(parent, folder, name);
+  if (dialog->exec() != QDialog::Accepted) return QString();
+  return dialog->selectedFiles().value(0);
+}
+
+bool AskToReplace(QWidget& parent, const QString& path) {
+  return QMessageBox::question(&parent, PictureCopy::tr("Nahradit soubor?"),
+                               PictureCopy::tr("Soubor\n%1\nuž existuje. Chcete ho nahradit novým obrázkem?")
+                                   .arg(QDir::toNativeSeparators(path)),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void WarnWithMessageBox(QWidget& parent, const QString& title, const QString& text) {
@@ -62,9 +61,15 @@ QString Reason(const QString& path, const QString& systemMessage) {
 }  // namespace
 
 PictureCopy::PictureCopy(TForm1& form)
-    : QObject(&form), AskFileName(AskWithFileDialog), ShowError(WarnWithMessageBox), form_(form) {
+    : QObject(&form),
+      AskFileName(AskWithFileDialog),
+      ConfirmReplace(AskToReplace),
+      ShowError(WarnWithMessageBox),
+      form_(form) {
   setObjectName(QStringLiteral("PictureCopy"));
   connect(MakeShortcut(form, KeyAction::Copy), &QShortcut::activated, this, &PictureCopy::CopyToClipboard);
+  connect(MakeShortcut(form, KeyAction::CopyDouble), &QShortcut::activated, this,
+          &PictureCopy::CopyDoubleToClipboard);
   connect(MakeShortcut(form, KeyAction::Save), &QShortcut::activated, this, [this] { Save(); });
 }
 
@@ -83,21 +88,85 @@ QImage PictureCopy::Picture() const {
   return picture;
 }
 
+QImage PictureCopy::DoublePicture() const {
+  // At a factor of 2 the sharp scaling repeats each pixel, so lines stay
+  // lines and letters stay crisp on a slide.
+  const QImage picture = Picture();
+  const QSize size = picture.size() * 2;
+  QImage twice(size, QImage::Format_RGB32);
+  SharpScaling(picture.size(), size).Scale(picture, QRect(QPoint(), size), twice);
+  return twice;
+}
+
 void PictureCopy::CopyToClipboard() { QGuiApplication::clipboard()->setImage(Picture()); }
+
+void PictureCopy::CopyDoubleToClipboard() { QGuiApplication::clipboard()->setImage(DoublePicture()); }
+
+std::unique_ptr<QFileDialog> PictureCopy::FileDialog(QWidget& parent, const QString& folder,
+                                                     const QString& name) {
+  // Qt's file dialog remembers its last folder in a settings file of its
+  // own. This program writes no file but the picture it is asked to save, so
+  // those settings go where nothing can be written.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+  auto dialog = std::make_unique<QFileDialog>(&parent, tr("Uložit obrázek okna"));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setNameFilter(tr("Obrázky PNG (*.png)"));
+  dialog->setDefaultSuffix(QStringLiteral("png"));
+  // Whether a platform's own dialog asks before it lets an existing file be
+  // chosen is up to the platform; the program asks itself, once, whichever
+  // dialog it gets.
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  dialog->setDirectory(folder);
+  dialog->selectFile(name);
+  return dialog;
+}
+
+QString PictureCopy::StartFolder() const {
+  if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir()) return lastFolder_;
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+QString PictureCopy::SuggestedName() const { return PictureName::For(Shown::Of(form_)); }
 
 bool PictureCopy::Save() {
   const QImage picture = Picture();
-  const QString path = AskFileName(form_);
-  if (path.isEmpty()) return false;
-  QString reason;
-  if (WritePng(picture, path, reason)) return true;
-  ShowError(
-      form_, tr("Obrázek nebyl uložen"),
-      tr("Obrázek se nepodařilo uložit do souboru\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
-  return false;
+  QString folder = StartFolder();
+  QString name = SuggestedName();
+  for (;;) {
+    const QString path = AskFileName(form_, folder, name);
+    if (path.isEmpty()) return false;
+    const QFileInfo chosen(path);
+    if (QFileInfo(chosen.absolutePath()).isDir()) lastFolder_ = chosen.absolutePath();
+    Existing existing = Existing::Keep;
+    if (chosen.exists() && !chosen.isDir()) {
+      // Not to be replaced: the dialog again, where the user left it.
+      if (!ConfirmReplace(form_, path)) {
+        folder = chosen.absolutePath();
+        name = chosen.fileName();
+        continue;
+      }
+      existing = Existing::Replace;
+    }
+    QString reason;
+    if (WritePng(picture, path, existing, reason)) return true;
+    ShowError(form_, tr("Obrázek nebyl uložen"),
+              tr("Obrázek se nepodařilo uložit do souboru\n%1\n\n%2")
+                  .arg(QDir::toNativeSeparators(path), reason));
+    return false;
+  }
 }
 
-bool PictureCopy::WritePng(const QImage& picture, const QString& path, QString& reason) {
+bool PictureCopy::WritePng(const QImage& picture, const QString& path, Existing existing, QString& reason) {
+  // A file that the user did not agree to replace, there before the write
+  // or made meanwhile by another program, stays as it is.
+  const auto exists = [&] {
+    if (existing == Existing::Replace || !QFileInfo::exists(path)) return false;
+    reason = tr("Soubor tohoto jména už existuje.");
+    return true;
+  };
+  if (exists()) return false;
   // The new file is written beside the old one and takes its place only once
   // it is complete, so a failed save leaves everything as it was.
   QSaveFile file(path);
@@ -108,6 +177,10 @@ bool PictureCopy::WritePng(const QImage& picture, const QString& path, QString& 
   QImageWriter writer(&file, "png");
   if (!writer.write(picture)) {
     reason = Reason(path, writer.errorString());
+    file.cancelWriting();
+    return false;
+  }
+  if (exists()) {
     file.cancelWriting();
     return false;
   }

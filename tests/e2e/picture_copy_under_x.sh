@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The window's picture for a worksheet, on a real (virtual) X display used as
 # a teacher would: Ctrl+C, then another program reads the clipboard; L and P
-# for the labels and the pause; a tooltip; Ctrl+S through the file dialog into the home
-# folder, and once more to a place that cannot be written, where a message
-# box says so and is closed again. Nothing else may be written.
+# for the labels and the pause; a tooltip; Ctrl+S through the file dialog into the
+# Pictures folder under the name of the state, again to the same name, which is
+# not replaced when the user says no, and once more to a place that cannot be
+# written, where a message box says so and is closed again. Nothing else may be
+# written.
 # Usage: picture_copy_under_x.sh TAMSEL SCREEN_PROBE PICTURE_PROBE
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh" 1280x800x24 "$0" "$@"
@@ -15,7 +17,7 @@ export LANG=C.UTF-8 LANGUAGE=cs
 
 # A home, settings, cache and runtime folder of the test's own, gone at the end.
 work=$(mktemp -d)
-mkdir -p "$work/home" "$work/config" "$work/cache" "$work/runtime"
+mkdir -p "$work/home/Pictures" "$work/config" "$work/cache" "$work/runtime"
 chmod 700 "$work/runtime"
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
 
@@ -100,21 +102,36 @@ for _ in $(seq 100); do
 done
 "$picture_probe" same "$work/tooltip.png" "$work/screen.png" >/dev/null || { echo "the tooltip stayed"; exit 1; }
 
-# Ctrl+S: the file dialog opens in the home folder with a name ready; Return saves.
+# Ctrl+S: the file dialog opens in the Pictures folder with the name of the
+# state ready (apart, in Czech); Return saves.
+saved=$HOME/Pictures/tamsel-od-sebe.png
 keys_to "$window" ctrl+s
 dialog=$(window_named '^Ulo') || { echo "no file dialog appeared"; exit 1; }
 keys_to "$dialog" Return
-for _ in $(seq 100); do [[ -s $HOME/tamsel.png ]] && break; sleep 0.1; done
-"$picture_probe" same "$HOME/tamsel.png" "$work/apart.png"
+for _ in $(seq 100); do [[ -s $saved ]] && break; sleep 0.1; done
+"$picture_probe" same "$saved" "$work/apart.png"
 window_gone '^Ulo' || { echo "the file dialog stayed open"; exit 1; }
+
+# The same name again: the program asks before it replaces the file; No brings
+# the dialog back, and Esc closes it with the file as it was.
+before=$(stat -c '%i %Y %s' "$saved")
+keys_to "$window" ctrl+s
+dialog=$(window_named '^Ulo') || { echo "no file dialog appeared the second time"; exit 1; }
+keys_to "$dialog" Return
+question=$(window_named '^Nahr') || { echo "nobody asked before replacing the file"; exit 1; }
+keys_to "$question" Escape
+dialog=$(window_named '^Ulo') || { echo "the file dialog did not come back"; exit 1; }
+keys_to "$dialog" Escape
+window_gone '^Ulo' || { echo "the file dialog stayed open"; exit 1; }
+[[ $(stat -c '%i %Y %s' "$saved") == "$before" ]] || { echo "the file was replaced"; exit 1; }
 
 # A place that cannot be written: below a file, which not even the superuser
 # can make a folder of. A message box says why; closing it ends the matter.
 : >"$HOME/notes"
 keys_to "$window" ctrl+s
-dialog=$(window_named '^Ulo') || { echo "no file dialog appeared the second time"; exit 1; }
+dialog=$(window_named '^Ulo') || { echo "no file dialog appeared the third time"; exit 1; }
 keys_to "$dialog" ctrl+a
-xdotool type --delay 20 'notes/picture.png'
+xdotool type --delay 20 "$HOME/notes/picture.png"
 sleep 0.3
 keys_to "$dialog" Return
 message=$(window_named '^Obr') || { echo "no message box said why the save failed"; exit 1; }
@@ -127,5 +144,5 @@ screen_to "$work/after.png"
 
 # The one file written is the picture asked for; no settings anywhere.
 written=$(cd "$work" && find home config -type f | sort | tr '\n' ' ')
-[[ $written == "home/notes home/tamsel.png " ]] || { echo "files written: $written"; exit 1; }
+[[ $written == "home/Pictures/tamsel-od-sebe.png home/notes " ]] || { echo "files written: $written"; exit 1; }
 echo "copied, labelled, paused, saved, and told why a save failed"

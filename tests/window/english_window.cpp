@@ -5,6 +5,7 @@
 
 #include "assets/pictures.h"
 #include "window/layout.h"
+#include "window/picture_copy.h"
 #include "window_fixture.h"
 
 namespace tamsel::window::testing {
@@ -112,6 +113,29 @@ TEST(EnglishPicturesTest, ChartTitleIsEnglishAndStaysInItsBox) {
     }
   }
   EXPECT_GT(differing, 50) << "the English title differs from the Czech one";
+}
+
+// The name Ctrl+S offers tells the state in English.
+TEST_F(EnglishWindowTest, TheSavedPictureIsNamedInEnglish) {
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    const char* file;
+  };
+  const Step steps[] = {
+      {"apart", [] {}, "tamsel-apart.png"},
+      {"forming", [this] { form->Button1Click(form->Button1); }, "tamsel-forming.png"},
+      {"in contact at 0 V", [this] { for (int tick = 0; tick < 10; ++tick) form->Timer2Timer(nullptr); },
+       "tamsel-contact-0.0V.png"},
+      {"-1.0 V", [this] { WalkTo(-10); }, "tamsel-contact-minus-1.0V.png"},
+      {"+0.4 V", [this] { WalkTo(4); }, "tamsel-contact-plus-0.4V.png"},
+  };
+  const PictureCopy& copy = *form->findChild<PictureCopy*>();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    EXPECT_EQ(copy.SuggestedName(), QString::fromLatin1(step.file));
+  }
 }
 
 }  // namespace
