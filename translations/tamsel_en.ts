@@ -18,15 +18,11 @@
     </message>
     <message>
         <source>Voltampérová charakteristika</source>
-        <translation>Current-voltage characteristic</translation>
+        <translation>Current–voltage characteristic</translation>
     </message>
     <message>
         <source>Obvod</source>
         <translation>Circuit</translation>
-    </message>
-    <message>
-        <source>Kov a polovodič typu N jsou od sebe.</source>
-        <translation>The metal and the N-type semiconductor stand apart.</translation>
     </message>
     <message>
         <source>Pásy jsou rovné a Fermiho hladina polovodiče leží výš než Fermiho hladina kovu.</source>
@@ -63,10 +59,6 @@
     <message>
         <source>Elektrony proudí z polovodiče do kovu.</source>
         <translation>Electrons flow from the semiconductor into the metal.</translation>
-    </message>
-    <message>
-        <source>Materiály od sebe: koncentrace elektronů je v kovu vysoká, v polovodiči nižší a až k povrchu stejná; ochuzená vrstva není.</source>
-        <translation>Materials apart: the electron concentration is high in the metal, lower in the semiconductor and the same right up to its surface; there is no depletion layer.</translation>
     </message>
     <message>
         <source>Graf pro 0 V: u rozhraní koncentrace elektronů v polovodiči prudce klesá, to je ochuzená vrstva.</source>
@@ -114,23 +106,31 @@
     </message>
     <message>
         <source>Baterie je obrácená, kladným pólem vpravo: dioda je zapojena v závěrném směru.</source>
-        <translation>The battery is reversed, its positive pole on the right: the diode is connected in the reverse direction.</translation>
-    </message>
-    <message>
-        <source>Baterie stojí kladným pólem vlevo, ve směru, v němž dioda vede.</source>
-        <translation>The battery stands with its positive pole on the left, the way in which the diode conducts.</translation>
-    </message>
-    <message>
-        <source>Obvodem teče proud, ve směru hodinových ručiček.</source>
-        <translation>A current flows round the circuit, clockwise.</translation>
+        <translation>The battery is reversed, with its positive pole on the right: the diode is connected in the reverse direction.</translation>
     </message>
     <message>
         <source>Čárky proudu stojí: proud neteče.</source>
-        <translation>The dashes of the current stand still: no current flows.</translation>
+        <translation>The dashes that show the current stand still: no current flows.</translation>
     </message>
     <message>
         <source>Obvodem neteče proud.</source>
         <translation>No current flows round the circuit.</translation>
+    </message>
+    <message>
+        <source>Kov a polovodič typu N jsou oddělené.</source>
+        <translation>The metal and the N-type semiconductor are separate.</translation>
+    </message>
+    <message>
+        <source>Materiály jsou oddělené: koncentrace elektronů je v kovu vysoká, v polovodiči nižší a až k povrchu stejná; ochuzená vrstva není.</source>
+        <translation>The materials are separate: the electron concentration is high in the metal, lower in the semiconductor and the same right up to its surface; there is no depletion layer.</translation>
+    </message>
+    <message>
+        <source>Baterie má kladný pól vlevo: dioda je zapojena v propustném směru.</source>
+        <translation>The battery has its positive pole on the left, so the diode is forward biased.</translation>
+    </message>
+    <message>
+        <source>Obvodem teče proud po směru hodinových ručiček.</source>
+        <translation>A current flows clockwise round the circuit.</translation>
     </message>
 </context>
 <context>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Dokud jsou materiály odděleny, leží výš než Fermiho hladina kovu.</source>
-        <translation>While the materials stand apart, it lies above the metal&apos;s Fermi level.</translation>
+        <translation>While the materials are separate, it lies above the metal&apos;s Fermi level.</translation>
     </message>
     <message>
         <source>V rovnováze je ve stejné výšce jako Fermiho hladina kovu.</source>
@@ -240,10 +240,6 @@
         <translation>gap between metal and semiconductor</translation>
     </message>
     <message>
-        <source>Kov a polovodič zatím stojí odděleně, každý se svou Fermiho hladinou. Po stisku START se dotknou.</source>
-        <translation>The metal and the semiconductor still stand apart, each with its own Fermi level. START brings them into contact.</translation>
-    </message>
-    <message>
         <source>Dno vodivostního pásu polovodiče: nejnižší energie, kterou může mít volný elektron v polovodiči.</source>
         <translation>Conduction band edge of the semiconductor: the lowest energy a free electron in the semiconductor can have.</translation>
     </message>
@@ -258,10 +254,6 @@
     <message>
         <source>ochuzená vrstva</source>
         <translation>depletion layer</translation>
-    </message>
-    <message>
-        <source>Ochuzená vrstva: u kontaktu v ní chybí volné elektrony a zůstaly kladné ionizované donory. Závěrné napětí ji rozšiřuje, propustné zužuje.</source>
-        <translation>Depletion layer: by the contact the free electrons are gone and the positive ionised donors remain. Reverse bias widens it, forward bias narrows it.</translation>
     </message>
     <message>
         <source>Vodivostní pás polovodiče: energie, se kterými se volné elektrony mohou pohybovat.</source>
@@ -323,19 +315,19 @@ clockwise</translation>
     </message>
     <message>
         <source>pracovní bod U = %1</source>
-        <translation>operating point U = %1</translation>
+        <translation>operating point V = %1</translation>
     </message>
     <message>
         <source>Pracovní bod diody: napětí U = %1 a proud, který při něm diodou teče.</source>
-        <translation>The diode&apos;s operating point: the voltage U = %1 and the current that flows through the diode at it.</translation>
+        <translation>The diode&apos;s operating point: the voltage V = %1 and the current through the diode at that voltage.</translation>
     </message>
     <message>
         <source>osa napětí U</source>
-        <translation>voltage axis U</translation>
+        <translation>voltage axis V</translation>
     </message>
     <message>
         <source>Vodorovná osa: napětí U ve voltech; vpravo propustný směr, vlevo závěrný (v jiném měřítku).</source>
-        <translation>Horizontal axis: the voltage U in volts; forward to the right, reverse to the left (at another scale).</translation>
+        <translation>Horizontal axis: the voltage V in volts (U on the chart); forward to the right, reverse to the left (at another scale).</translation>
     </message>
     <message>
         <source>osa proudu I</source>
@@ -351,7 +343,7 @@ clockwise</translation>
     </message>
     <message>
         <source>Voltampérová charakteristika diody: jak proud I závisí na napětí U.</source>
-        <translation>The diode&apos;s current–voltage characteristic: how the current I depends on the voltage U.</translation>
+        <translation>The diode&apos;s current–voltage characteristic: how the current I depends on the voltage V.</translation>
     </message>
     <message>
         <source>osa x</source>
@@ -363,11 +355,11 @@ clockwise</translation>
     </message>
     <message>
         <source>osa N</source>
-        <translation>N axis</translation>
+        <translation>n axis</translation>
     </message>
     <message>
         <source>Svislá osa: koncentrace volných elektronů N v m⁻³ v logaritmickém měřítku; každá značka je deset tisíckrát víc než ta pod ní.</source>
-        <translation>Vertical axis: the concentration N of free electrons in m⁻³ on a logarithmic scale; each mark is ten thousand times the one below it.</translation>
+        <translation>Vertical axis: the concentration n of free electrons (N on the chart), in electrons per cubic metre on a logarithmic scale; each mark is ten thousand times the one below it.</translation>
     </message>
     <message>
         <source>graf koncentrace elektronů</source>
@@ -402,9 +394,17 @@ clockwise</translation>
         <translation>The negative pole of the bias is connected to the semiconductor: forward bias.</translation>
     </message>
     <message>
-        <source>,</source>
-        <extracomment>The decimal separator of a voltage such as 0,4 V.</extracomment>
-        <translation>.</translation>
+        <source>Kov a polovodič jsou zatím oddělené, každý má svou Fermiho hladinu. Po stisku START se spojí.</source>
+        <translation>The metal and the semiconductor are still separate, each with its own Fermi level. START brings them into contact.</translation>
+    </message>
+    <message>
+        <source>Ochuzená vrstva: u kontaktu v ní chybějí volné elektrony, zůstávají jen kladné ionizované donory. Závěrné napětí ji rozšiřuje, propustné zužuje.</source>
+        <translation>Depletion layer: near the contact the free electrons are gone and only the positive ionised donors remain. Reverse bias widens it, forward bias narrows it.</translation>
+    </message>
+    <message>
+        <source>%1%2,%3 V</source>
+        <comment>a voltage: its sign (true minus, plus or none), whole volts, tenths</comment>
+        <translation>%1%2.%3 V</translation>
     </message>
 </context>
 <context>
@@ -735,7 +735,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>&lt;b&gt;Ovládací panel&lt;/b&gt; (vlevo): START přivede materiály do kontaktu, STOP je opět oddělí. Posuvník nastavuje vnější napětí od −2,0 V do +0,4 V po 0,1 V; funguje, až když je kontakt vytvořen.</source>
-        <translation>&lt;b&gt;Control panel&lt;/b&gt; (left): START brings the materials into contact, STOP puts them apart again. The scroll bar sets the external voltage from −2.0 V to +0.4 V in steps of 0.1 V; it works once the contact has formed.</translation>
+        <translation>&lt;b&gt;Control panel&lt;/b&gt; (left): START brings the materials into contact, STOP separates them again. The scroll bar sets the external voltage from −2.0 V to +0.4 V in steps of 0.1 V; it works once the contact has formed.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Obvod&lt;/b&gt; (vlevo dole): dioda a baterie; když obvodem teče proud, obíhají jím červené čárky.</source>
@@ -805,6 +805,22 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>&lt;b&gt;Propustný směr&lt;/b&gt; (posuvník doprava, až +0,4 V): plus na kovu. Ochuzená vrstva se zúží a bariéra klesne; při +0,3 V a +0,4 V elektrony proudí do kovu a obvodem teče proud. Pracovní bod stoupá po charakteristice.</source>
         <translation>&lt;b&gt;Forward bias&lt;/b&gt; (scroll bar to the right, up to +0.4 V): the metal is positive. The depletion layer narrows and the barrier falls; at +0.3 V and +0.4 V electrons flow into the metal and a current flows round the circuit. The operating point climbs the characteristic.</translation>
     </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>další jazyk: čeština, slovenština, ukrajinština, polština, němčina, angličtina</source>
+        <translation>next language: Czech, Slovak, Ukrainian, Polish, German, English</translation>
+    </message>
+    <message>
+        <source>pozastaví všechny animace; další stisk je rozběhne tam, kde se zastavily</source>
+        <translation>pauses every animation; press again to resume</translation>
+    </message>
+    <message>
+        <source>při pozastavení posune animaci o jeden krok</source>
+        <translation>while paused, moves the animation on by one step</translation>
+    </message>
 </context>
 <context>
     <name>tamsel::window::PauseControl</name>
@@ -826,10 +842,6 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Složka neexistuje.</source>
         <translation>The folder does not exist.</translation>
-    </message>
-    <message>
-        <source>V cestě je soubor místo složky.</source>
-        <translation>A file stands in the path where a folder should be.</translation>
     </message>
     <message>
         <source>Do složky nelze zapisovat.</source>

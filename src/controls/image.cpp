@@ -35,6 +35,11 @@ const QImage& Image::Picture() const {
   return picture_;
 }
 
+void Image::SetPicture(PictureSource source) {
+  source_ = std::move(source);
+  picture_ = QImage();
+}
+
 void Image::Paint(QPainter& painter, const QRect& part) {
   // Only the part of the picture inside the part being painted; the whole of
   // it, the usual case for a sprite, by Qt's shorter way.

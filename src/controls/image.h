@@ -24,6 +24,9 @@ class Image : public GraphicControl {
   Image(GraphicContainer& parent, const QString& name, QRect bounds, PictureSource source);
 
   const QImage& Picture() const;
+  // Takes its picture from `source` from the next paint on: a picture with
+  // words in it, drawn again in another language. The caller repaints.
+  void SetPicture(PictureSource source);
 
   void Paint(QPainter& painter, const QRect& part) override;
   // Where an opaque picture lies inside the box.

@@ -71,7 +71,7 @@ QString Descriptions::BandDiagram(const Shown& shown) {
   switch (shown.stage) {
     case Stage::Apart:
       return Sentences(
-          {tr("Kov a polovodič typu N jsou od sebe."),
+          {tr("Kov a polovodič typu N jsou oddělené."),
            tr("Pásy jsou rovné a Fermiho hladina polovodiče leží výš než Fermiho hladina kovu.")});
     case Stage::Forming: {
       QStringList sentences = {
@@ -106,7 +106,7 @@ QString Descriptions::Chart(const Shown& shown) {
   switch (shown.chart) {
     case 32:
       return tr(
-          "Materiály od sebe: koncentrace elektronů je v kovu vysoká, v polovodiči nižší "
+          "Materiály jsou oddělené: koncentrace elektronů je v kovu vysoká, v polovodiči nižší "
           "a až k povrchu stejná; ochuzená vrstva není.");
     case 33:
       return tr(
@@ -152,9 +152,9 @@ QString Descriptions::Circuit(const Shown& shown) {
   QStringList sentences;
   sentences << (shown.reversedBattery
                     ? tr("Baterie je obrácená, kladným pólem vpravo: dioda je zapojena v závěrném směru.")
-                    : tr("Baterie stojí kladným pólem vlevo, ve směru, v němž dioda vede."));
+                    : tr("Baterie má kladný pól vlevo: dioda je zapojena v propustném směru."));
   if (shown.currentMoving) {
-    sentences << tr("Obvodem teče proud, ve směru hodinových ručiček.");
+    sentences << tr("Obvodem teče proud po směru hodinových ručiček.");
   } else if (shown.currentDashes) {
     sentences << tr("Čárky proudu stojí: proud neteče.");
   } else {

@@ -172,11 +172,11 @@ QString ElementNames::At(const TForm1& form, QPoint point) {
 
 QString ElementNames::Voltage(int biasStep) {
   const int magnitude = std::abs(biasStep);
-  const QString sign = biasStep < 0 ? QStringLiteral("-") : biasStep > 0 ? QStringLiteral("+") : QString();
-  //: The decimal separator of a voltage such as 0,4 V.
-  const QString separator = tr(",");
-  return sign + QString::number(magnitude / 10) + separator + QString::number(magnitude % 10) +
-         QStringLiteral(" V");
+  const QString sign = biasStep < 0 ? QStringLiteral("\u2212") : biasStep > 0 ? QStringLiteral("+") : QString();
+  return tr("%1%2,%3 V", "a voltage: its sign (true minus, plus or none), whole volts, tenths")
+      .arg(sign)
+      .arg(magnitude / 10)
+      .arg(magnitude % 10);
 }
 
 }  // namespace tamsel::window

@@ -41,7 +41,8 @@ class ElementNames {
   // The tooltip at a point of the form; empty where nothing is named.
   static QString At(const TForm1& form, QPoint point);
 
-  // A bias step as the window writes voltages: "-1,0 V", "0,0 V", "+0,4 V".
+  // A bias step as the labels write voltages, with a true minus: "−1,0 V",
+  // "0,0 V", "+0,4 V".
   static QString Voltage(int biasStep);
 };
 

@@ -139,8 +139,8 @@ void AddBandDiagram(Scene& scene) {
   } else {
     scene.Add(
         ElementNames::tr("mezera mezi kovem a polovodičem"),
-        ElementNames::tr("Kov a polovodič zatím stojí odděleně, každý se svou Fermiho hladinou. Po stisku "
-                         "START se dotknou."),
+        ElementNames::tr("Kov a polovodič jsou zatím oddělené, každý má svou Fermiho hladinu. Po stisku "
+                         "START se spojí."),
         BoxArea(scene.InDiagram(QRect(QPoint(408, -8), QPoint(424, bottom)))), scene.InDiagram(416, 296),
         scene.InDiagram(416, 280));
   }
@@ -169,8 +169,8 @@ void AddBandDiagram(Scene& scene) {
     const QPoint low(layer.center().x(), layer.top() + 290);
     scene.Add(
         ElementNames::tr("ochuzená vrstva"),
-        ElementNames::tr("Ochuzená vrstva: u kontaktu v ní chybí volné elektrony a zůstaly kladné ionizované "
-                         "donory. Závěrné napětí ji rozšiřuje, propustné zužuje."),
+        ElementNames::tr("Ochuzená vrstva: u kontaktu v ní chybějí volné elektrony, zůstávají jen kladné "
+                         "ionizované donory. Závěrné napětí ji rozšiřuje, propustné zužuje."),
         BoxArea(layer), layer.width() >= 90 ? low : QPoint(layer.right() + 58, low.y()), low);
   }
 

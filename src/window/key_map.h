@@ -20,6 +20,7 @@ enum class KeyAction {
   BiasLowest,
   BiasHighest,
   Help,
+  NextLanguage,
   Pause,
   Step,
   Labels,

@@ -4,29 +4,89 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <array>
 #include <optional>
 
 namespace tamsel::window {
 
 namespace {
 
-// Czech for "cs" and "sk" (with any region), English for "en", nothing for
-// the rest.
+struct Known {
+  Language language;
+  const char* code;
+};
+
+// The order in which a switch goes round them: Czech first, as designed,
+// then the languages of a Czech classroom's neighbours.
+constexpr std::array<Known, 6> kKnown{{
+    {Language::Czech, "cs"},
+    {Language::Slovak, "sk"},
+    {Language::Ukrainian, "uk"},
+    {Language::Polish, "pl"},
+    {Language::German, "de"},
+    {Language::English, "en"},
+}};
+
+constexpr std::array<Language, 6> kOrder{Language::Czech,  Language::Slovak, Language::Ukrainian,
+                                         Language::Polish, Language::German, Language::English};
+
+// The translators this module installed, so that the next language
+// replaces them; they are children of the application.
+constexpr char kTranslatorName[] = "tamselTranslator";
+
+Language installed = Language::Czech;
+
+// The language of a locale name, whole ("pl_PL.UTF-8@euro", "de-AT") or
+// alone ("uk").
 std::optional<Language> LanguageOf(const QString& name) {
-  const QString code = name.section(u'_', 0, 0).section(u'-', 0, 0).section(u'.', 0, 0).toLower();
-  if (code == u"cs" || code == u"sk") return Language::Czech;
-  if (code == u"en") return Language::English;
+  const QString code =
+      name.section(u'_', 0, 0).section(u'-', 0, 0).section(u'.', 0, 0).section(u'@', 0, 0).toLower();
+  for (const Known& known : kKnown) {
+    if (code == QLatin1String(known.code)) return known.language;
+  }
   return std::nullopt;
+}
+
+bool Load(QCoreApplication& application, const QString& name, const QString& folder) {
+  auto* translator = new QTranslator(&application);
+  translator->setObjectName(QLatin1String(kTranslatorName));
+  if (!translator->load(name, folder)) {
+    delete translator;
+    return false;
+  }
+  QCoreApplication::installTranslator(translator);
+  return true;
 }
 
 }  // namespace
 
+std::span<const Language> Languages() { return kOrder; }
+
+QString CodeOf(Language language) {
+  for (const Known& known : kKnown) {
+    if (known.language == language) return QLatin1String(known.code);
+  }
+  return QStringLiteral("cs");
+}
+
+Language NextLanguage(Language language) {
+  for (std::size_t i = 0; i < kOrder.size(); ++i) {
+    if (kOrder[i] == language) return kOrder[(i + 1) % kOrder.size()];
+  }
+  return kOrder.front();
+}
+
 Language ChooseLanguage(const QStringList& uiLanguages, const QString& languageVariable) {
-  for (const QString& entry : languageVariable.split(u':', Qt::SkipEmptyParts)) {
+  const QStringList entries = languageVariable.split(u':', Qt::SkipEmptyParts);
+  for (const QString& entry : entries) {
     if (const auto language = LanguageOf(entry)) return *language;
   }
-  // The desktop's first language decides; a Slovak desktop reads Czech.
-  if (!uiLanguages.isEmpty() && LanguageOf(uiLanguages.first()) == Language::Czech) return Language::Czech;
+  // A LANGUAGE that names only languages we lack leaves the texts
+  // untranslated in other programs; ours are read in English then.
+  if (!entries.isEmpty()) return Language::English;
+  for (const QString& entry : uiLanguages) {
+    if (const auto language = LanguageOf(entry)) return *language;
+  }
   return Language::English;
 }
 
@@ -35,17 +95,29 @@ Language SystemLanguage() {
 }
 
 bool InstallLanguage(QCoreApplication& application, Language language) {
-  auto* translator = new QTranslator(&application);
-  const bool loaded =
-      language == Language::English
-          ? translator->load(QStringLiteral(":/i18n/tamsel_en.qm"))
-          : translator->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  if (loaded) {
-    QCoreApplication::installTranslator(translator);
-  } else {
-    delete translator;
+  for (QTranslator* old : application.findChildren<QTranslator*>(QLatin1String(kTranslatorName),
+                                                                  Qt::FindDirectChildrenOnly)) {
+    QCoreApplication::removeTranslator(old);
+    delete old;
+  }
+  installed = language;
+  const QString code = CodeOf(language);
+  bool loaded = true;
+  // Qt's own texts (the file dialog's, the standard buttons') are English
+  // in Qt itself.
+  if (language != Language::English) {
+    loaded = Load(application, QStringLiteral("qtbase_") + code,
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+             loaded;
+  }
+  // Ours are Czech in the sources.
+  if (language != Language::Czech) {
+    loaded = Load(application, QStringLiteral(":/i18n/tamsel_") + code + QStringLiteral(".qm"), QString()) &&
+             loaded;
   }
   return loaded;
 }
+
+Language CurrentLanguage() { return installed; }
 
 }  // namespace tamsel::window

@@ -6,9 +6,19 @@
 
 namespace tamsel::window {
 
+namespace {
+
+std::array<QImage, assets::kPictureCount> opaque;
+std::array<QImage, assets::kPictureCount> keyed;
+
+}  // namespace
+
+void ForgetCachedPictures() {
+  opaque.fill(QImage());
+  keyed.fill(QImage());
+}
+
 const QImage& CachedPicture(assets::PictureId id, bool transparent) {
-  static std::array<QImage, assets::kPictureCount> opaque;
-  static std::array<QImage, assets::kPictureCount> keyed;
   const auto index = static_cast<std::size_t>(id);
   QImage& plain = opaque[index];
   // In the window surface's own format, so that each draw is a plain copy.

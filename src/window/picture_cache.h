@@ -10,4 +10,8 @@ namespace tamsel::window {
 // shows it; a transparent control gets it with its transparent colour left out.
 const QImage& CachedPicture(assets::PictureId id, bool transparent);
 
+// Forgets every picture drawn, so that the next CachedPicture draws it
+// again: after a change of language, for the pictures with words in them.
+void ForgetCachedPictures();
+
 }  // namespace tamsel::window

@@ -49,7 +49,7 @@ QString Reason(const QString& path, const QString& systemMessage) {
   if (!folder.exists()) {
     reason = PictureCopy::tr("Složka neexistuje.");
   } else if (!folder.isDir()) {
-    reason = PictureCopy::tr("V cestě je soubor místo složky.");
+    reason = PictureCopy::tr("Část cesty je soubor, ne složka.");
   } else if (!folder.isWritable()) {
     reason = PictureCopy::tr("Do složky nelze zapisovat.");
   } else {

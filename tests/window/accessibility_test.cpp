@@ -355,7 +355,7 @@ TEST(DescriptionsTest, Voltages) {
 
 TEST(DescriptionsTest, BandDiagram) {
   const QString apart = QStringLiteral(
-      "Kov a polovodič typu N jsou od sebe. "
+      "Kov a polovodič typu N jsou oddělené. "
       "Pásy jsou rovné a Fermiho hladina polovodiče leží výš než Fermiho hladina kovu.");
   const QString forming = QStringLiteral(
       "Kov a polovodič se spojují: elektrony přecházejí z polovodiče do kovu, "
@@ -396,7 +396,7 @@ TEST(DescriptionsTest, ConcentrationChart) {
   ExpectTexts(
       {
           {"Image32, apart", Showing(Stage::Apart, 0, 32),
-           QStringLiteral("Materiály od sebe: koncentrace elektronů je v kovu vysoká, v polovodiči nižší "
+           QStringLiteral("Materiály jsou oddělené: koncentrace elektronů je v kovu vysoká, v polovodiči nižší "
                           "a až k povrchu stejná; ochuzená vrstva není.")},
           {"Image33, 0 V", Showing(Stage::Contact, 0, 33),
            QStringLiteral("Graf pro 0 V: u rozhraní koncentrace elektronů v polovodiči prudce klesá, "
@@ -443,7 +443,7 @@ TEST(DescriptionsTest, Characteristic) {
 }
 
 TEST(DescriptionsTest, Circuit) {
-  const QString forward = QStringLiteral("Baterie stojí kladným pólem vlevo, ve směru, v němž dioda vede.");
+  const QString forward = QStringLiteral("Baterie má kladný pól vlevo: dioda je zapojena v propustném směru.");
   const QString reversed =
       QStringLiteral("Baterie je obrácená, kladným pólem vpravo: dioda je zapojena v závěrném směru.");
   ExpectTexts(
@@ -451,7 +451,7 @@ TEST(DescriptionsTest, Circuit) {
           {"no current", Showing(Stage::Apart, 0, 32), forward + " Obvodem neteče proud."},
           {"reversed battery", Showing(Stage::Contact, -10, 37, true), reversed + " Obvodem neteče proud."},
           {"current flowing", Showing(Stage::Contact, 4, 36, false, true, true),
-           forward + " Obvodem teče proud, ve směru hodinových ručiček."},
+           forward + " Obvodem teče proud po směru hodinových ručiček."},
           {"dashes left standing by a STOP", Showing(Stage::Apart, 3, 32, false, true, false),
            forward + " Čárky proudu stojí: proud neteče."},
       },

@@ -123,7 +123,7 @@ const TipRow kTips[] = {
     {"minus_2_0_V_plus_at_the_semiconductor", Setting::Minus2V, Fixed(QPoint(903, 155)),
      "Kladný pól vnějšího napětí je připojen k polovodiči", kNothing, kBlack},
     {"minus_2_0_V_reversed_battery", Setting::Minus2V, Fixed(InCircuit(92, 150)), "přepólovaná", kNothing},
-    {"minus_2_0_V_operating_point", Setting::Minus2V, Fixed(InBox2(80, 115)), "U = -2,0 V", kNothing, kRed},
+    {"minus_2_0_V_operating_point", Setting::Minus2V, Fixed(InBox2(80, 115)), "U = \u22122,0 V", kNothing, kRed},
     {"minus_2_0_V_positive_space_charge", Setting::Minus2V, Fixed(InPanel2(440 + 19, 16 + 19)),
      "Kladný prostorový náboj", kNothing, kBlack},
     {"minus_2_0_V_negative_charge_of_the_metal", Setting::Minus2V, Fixed(InPanel2(368 + 19, 16 + 19)),
@@ -184,8 +184,8 @@ TEST_P(TipTest, NamesWhatIsDrawnThere) {
 INSTANTIATE_TEST_SUITE_P(Points, TipTest, ::testing::ValuesIn(kTips),
                          [](const auto& info) { return info.param.name; });
 
-TEST(VoltageTest, WrittenWithADecimalComma) {
-  const std::pair<int, const char*> rows[] = {{-20, "-2,0 V"}, {-1, "-0,1 V"}, {0, "0,0 V"}, {3, "+0,3 V"}};
+TEST(VoltageTest, WrittenWithATrueMinusAndADecimalComma) {
+  const std::pair<int, const char*> rows[] = {{-20, "\u22122,0 V"}, {-1, "\u22120,1 V"}, {0, "0,0 V"}, {3, "+0,3 V"}};
   for (const auto& [step, text] : rows) EXPECT_EQ(ElementNames::Voltage(step), QString::fromUtf8(text));
 }
 
@@ -322,7 +322,7 @@ TEST_F(NameTipsTest, OnlyWhatIsShownHasALabel) {
   const QStringList reverse = names();
   for (const char* name :
        {"ochuzená vrstva", "potenciálová bariéra", "kladný prostorový náboj", "záporný náboj kovu",
-        "záporný pól", "kladný pól", "baterie, + vpravo", "pracovní bod U = -2,0 V"}) {
+        "záporný pól", "kladný pól", "baterie, + vpravo", "pracovní bod U = \u22122,0 V"}) {
     EXPECT_TRUE(reverse.contains(QString::fromUtf8(name))) << name;
   }
   WalkTo(4);

@@ -410,7 +410,7 @@ const Unwritable kUnwritable[] = {
        if (!file.open(QIODevice::WriteOnly)) return QString();
        return root + QStringLiteral("/notes.txt/window.png");
      },
-     QStringLiteral("V cestě je soubor místo složky.")},
+     QStringLiteral("Část cesty je soubor, ne složka.")},
     {"read_only_folder_with_an_old_picture",
      [](const QString& root) {
        const QString locked = root + QStringLiteral("/locked");

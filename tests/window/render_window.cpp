@@ -1,9 +1,11 @@
 // Renders the real window in a few states to PNG files, for looking at it and
-// for the README's screenshots: render_window OUTPUT_FOLDER [en]
+// for the README's screenshots: render_window OUTPUT_FOLDER [LANGUAGE], where
+// LANGUAGE is a code such as en, sk, uk, de or pl (Czech, as designed, without
+// one).
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
-#include <string_view>
+#include <optional>
 
 #include "controls/look.h"
 #include "scenario.h"
@@ -23,16 +25,24 @@ void Save(TForm1& form, const QString& folder, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool english = argc == 3 && std::string_view(argv[2]) == "en";
-  if (argc != 2 && !english) {
-    std::fprintf(stderr, "usage: render_window OUTPUT_FOLDER [en]\n");
+  std::optional<tamsel::window::Language> language;
+  if (argc == 3) {
+    for (const tamsel::window::Language known : tamsel::window::Languages()) {
+      if (tamsel::window::CodeOf(known) == QLatin1String(argv[2])) language = known;
+    }
+  }
+  if (argc != 2 && !language) {
+    std::fprintf(stderr, "usage: render_window OUTPUT_FOLDER [cs|sk|uk|pl|de|en]\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
   tamsel::controls::ApplyLook(application);
-  if (english) tamsel::window::InstallLanguage(application, tamsel::window::Language::English);
+  if (language && !tamsel::window::InstallLanguage(application, *language)) {
+    std::fprintf(stderr, "the translation for %s cannot be loaded\n", argv[2]);
+    return 1;
+  }
   const QString folder = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(folder);
 

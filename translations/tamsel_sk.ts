@@ -1,0 +1,696 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk" sourcelanguage="cs">
+<context>
+    <name>Descriptions</name>
+    <message>
+        <source>%1%2,%3 V</source>
+        <comment>a voltage: its sign (true minus, plus or none), whole volts, tenths</comment>
+        <translation>%1%2,%3 V</translation>
+    </message>
+    <message>
+        <source>Pásový diagram</source>
+        <translation>Pásový diagram</translation>
+    </message>
+    <message>
+        <source>Koncentrace elektronů</source>
+        <translation>Koncentrácia elektrónov</translation>
+    </message>
+    <message>
+        <source>Voltampérová charakteristika</source>
+        <translation>Voltampérová charakteristika</translation>
+    </message>
+    <message>
+        <source>Obvod</source>
+        <translation>Obvod</translation>
+    </message>
+    <message>
+        <source>Kov a polovodič typu N jsou oddělené.</source>
+        <translation>Kov a polovodič typu N sú oddelené.</translation>
+    </message>
+    <message>
+        <source>Pásy jsou rovné a Fermiho hladina polovodiče leží výš než Fermiho hladina kovu.</source>
+        <translation>Pásy sú rovné a Fermiho hladina polovodiča leží vyššie ako Fermiho hladina kovu.</translation>
+    </message>
+    <message>
+        <source>Kov a polovodič se spojují: elektrony přecházejí z polovodiče do kovu, pásy se ohýbají a Fermiho hladiny se vyrovnávají.</source>
+        <translation>Kov a polovodič sa spájajú: elektróny prechádzajú z polovodiča do kovu, pásy sa ohýbajú a Fermiho hladiny sa vyrovnávajú.</translation>
+    </message>
+    <message>
+        <source>U rozhraní vzniká ochuzená vrstva.</source>
+        <translation>Pri rozhraní vzniká ochudobnená vrstva.</translation>
+    </message>
+    <message>
+        <source>Kov a polovodič jsou ve styku, vnější napětí %1.</source>
+        <translation>Kov a polovodič sú v kontakte, vonkajšie napätie %1.</translation>
+    </message>
+    <message>
+        <source>Napětí je v závěrném směru: pásy se ohýbají víc a ochuzená vrstva je širší než při 0 V.</source>
+        <translation>Napätie je v závernom smere: pásy sa ohýbajú viac a ochudobnená vrstva je širšia ako pri 0 V.</translation>
+    </message>
+    <message>
+        <source>Fermiho hladiny jsou vyrovnány a u rozhraní je ochuzená vrstva.</source>
+        <translation>Fermiho hladiny sú vyrovnané a pri rozhraní je ochudobnená vrstva.</translation>
+    </message>
+    <message>
+        <source>Napětí je v propustném směru: pásy se ohýbají méně a ochuzená vrstva je užší než při 0 V.</source>
+        <translation>Napätie je v priepustnom smere: pásy sa ohýbajú menej a ochudobnená vrstva je užšia ako pri 0 V.</translation>
+    </message>
+    <message>
+        <source>Napětí je v propustném směru: ochuzená vrstva je velmi úzká a není vyznačena.</source>
+        <translation>Napätie je v priepustnom smere: ochudobnená vrstva je veľmi úzka a nie je vyznačená.</translation>
+    </message>
+    <message>
+        <source>Elektrony proudí z polovodiče do kovu.</source>
+        <translation>Elektróny prúdia z polovodiča do kovu.</translation>
+    </message>
+    <message>
+        <source>Materiály jsou oddělené: koncentrace elektronů je v kovu vysoká, v polovodiči nižší a až k povrchu stejná; ochuzená vrstva není.</source>
+        <translation>Materiály sú oddelené: koncentrácia elektrónov je v kove vysoká, v polovodiči nižšia a až po povrch rovnaká; ochudobnená vrstva nie je.</translation>
+    </message>
+    <message>
+        <source>Graf pro 0 V: u rozhraní koncentrace elektronů v polovodiči prudce klesá, to je ochuzená vrstva.</source>
+        <translation>Graf pre 0 V: pri rozhraní koncentrácia elektrónov v polovodiči prudko klesá – to je ochudobnená vrstva.</translation>
+    </message>
+    <message>
+        <source>Graf pro %1 v propustném směru: ochuzená vrstva je užší a mělčí než při 0 V.</source>
+        <translation>Graf pre %1 v priepustnom smere: ochudobnená vrstva je užšia a plytšia ako pri 0 V.</translation>
+    </message>
+    <message>
+        <source>Graf pro %1 a %2 v propustném směru: ochuzená vrstva je velmi úzká a mělká.</source>
+        <translation>Graf pre %1 a %2 v priepustnom smere: ochudobnená vrstva je veľmi úzka a plytká.</translation>
+    </message>
+    <message>
+        <source>Graf pro %1 až %2 v závěrném směru: ochuzená vrstva je širší a hlubší než při 0 V.</source>
+        <translation>Graf pre %1 až %2 v závernom smere: ochudobnená vrstva je širšia a hlbšia ako pri 0 V.</translation>
+    </message>
+    <message>
+        <source>Graf pro %1 až %2 v závěrném směru: ochuzená vrstva je ještě širší a koncentrace u rozhraní klesá pod okraj grafu.</source>
+        <translation>Graf pre %1 až %2 v závernom smere: ochudobnená vrstva je ešte širšia a koncentrácia pri rozhraní klesá pod okraj grafu.</translation>
+    </message>
+    <message>
+        <source>Pracovní bod je vyznačen při %1.</source>
+        <translation>Pracovný bod je vyznačený pri %1.</translation>
+    </message>
+    <message>
+        <source>V závěrném směru teče jen nepatrný proud, nejvýš desítky nanoampér.</source>
+        <translation>V závernom smere tečie len nepatrný prúd, najviac desiatky nanoampérov.</translation>
+    </message>
+    <message>
+        <source>Proud je nulový.</source>
+        <translation>Prúd je nulový.</translation>
+    </message>
+    <message>
+        <source>V propustném směru teče zatím jen zanedbatelný proud.</source>
+        <translation>V priepustnom smere tečie zatiaľ len zanedbateľný prúd.</translation>
+    </message>
+    <message>
+        <source>V propustném směru teče proud několik miliampér.</source>
+        <translation>V priepustnom smere tečie prúd niekoľko miliampérov.</translation>
+    </message>
+    <message>
+        <source>V propustném směru teče proud přes deset miliampér.</source>
+        <translation>V priepustnom smere tečie prúd vyše desať miliampérov.</translation>
+    </message>
+    <message>
+        <source>Baterie je obrácená, kladným pólem vpravo: dioda je zapojena v závěrném směru.</source>
+        <translation>Batéria je obrátená, kladným pólom vpravo: dióda je zapojená v závernom smere.</translation>
+    </message>
+    <message>
+        <source>Baterie má kladný pól vlevo: dioda je zapojena v propustném směru.</source>
+        <translation>Batéria má kladný pól vľavo: dióda je zapojená v priepustnom smere.</translation>
+    </message>
+    <message>
+        <source>Obvodem teče proud po směru hodinových ručiček.</source>
+        <translation>Obvodom tečie prúd v smere hodinových ručičiek.</translation>
+    </message>
+    <message>
+        <source>Čárky proudu stojí: proud neteče.</source>
+        <translation>Čiarky prúdu stoja: prúd netečie.</translation>
+    </message>
+    <message>
+        <source>Obvodem neteče proud.</source>
+        <translation>Obvodom netečie prúd.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementNames</name>
+    <message>
+        <source>dioda</source>
+        <translation>dióda</translation>
+    </message>
+    <message>
+        <source>Dioda kov–polovodič (Schottkyho dioda): propouští proud ve směru trojúhelníku, zleva doprava.</source>
+        <translation>Dióda kov – polovodič (Schottkyho dióda): prepúšťa prúd v smere trojuholníka, zľava doprava.</translation>
+    </message>
+    <message>
+        <source>baterie, + vpravo</source>
+        <translation>batéria, + vpravo</translation>
+    </message>
+    <message>
+        <source>baterie, + vlevo</source>
+        <translation>batéria, + vľavo</translation>
+    </message>
+    <message>
+        <source>Baterie přepólovaná: kladný pól (delší deska) je vpravo, na diodě je závěrné napětí.</source>
+        <translation>Batéria prepólovaná: kladný pól (dlhšia doska) je vpravo, na dióde je napätie v závernom smere.</translation>
+    </message>
+    <message>
+        <source>Baterie: kladný pól je delší deska vlevo, záporný kratší deska vpravo.</source>
+        <translation>Batéria: kladný pól je dlhšia doska vľavo, záporný kratšia doska vpravo.</translation>
+    </message>
+    <message>
+        <source>proud teče po směru
+hodinových ručiček</source>
+        <translation>prúd tečie v smere
+hodinových ručičiek</translation>
+    </message>
+    <message>
+        <source>Elektrický proud teče po směru hodinových ručiček: z kladného pólu baterie přes diodu v propustném směru. Elektrony se pohybují opačně.</source>
+        <translation>Elektrický prúd tečie v smere hodinových ručičiek: z kladného pólu batérie cez diódu v priepustnom smere. Elektróny sa pohybujú opačne.</translation>
+    </message>
+    <message>
+        <source>Vodič obvodu. Proud jím nyní (téměř) neteče.</source>
+        <translation>Vodič obvodu. Prúd ním teraz (takmer) netečie.</translation>
+    </message>
+    <message>
+        <source>obvod</source>
+        <translation>obvod</translation>
+    </message>
+    <message>
+        <source>Obvod: dioda kov–polovodič zapojená s baterií, zdrojem vnějšího napětí.</source>
+        <translation>Obvod: dióda kov – polovodič zapojená s batériou, zdrojom vonkajšieho napätia.</translation>
+    </message>
+    <message>
+        <source>pracovní bod U = %1</source>
+        <translation>pracovný bod U = %1</translation>
+    </message>
+    <message>
+        <source>Pracovní bod diody: napětí U = %1 a proud, který při něm diodou teče.</source>
+        <translation>Pracovný bod diódy: napätie U = %1 a prúd, ktorý pri ňom tečie diódou.</translation>
+    </message>
+    <message>
+        <source>osa napětí U</source>
+        <translation>os napätia U</translation>
+    </message>
+    <message>
+        <source>Vodorovná osa: napětí U ve voltech; vpravo propustný směr, vlevo závěrný (v jiném měřítku).</source>
+        <translation>Vodorovná os: napätie U vo voltoch; vpravo priepustný smer, vľavo záverný (v inej mierke).</translation>
+    </message>
+    <message>
+        <source>osa proudu I</source>
+        <translation>os prúdu I</translation>
+    </message>
+    <message>
+        <source>Svislá osa: proud I; nahoře v miliampérech (propustný směr), dole v nanoampérech (závěrný směr).</source>
+        <translation>Zvislá os: prúd I; hore v miliampéroch (priepustný smer), dole v nanoampéroch (záverný smer).</translation>
+    </message>
+    <message>
+        <source>voltampérová charakteristika</source>
+        <translation>voltampérová charakteristika</translation>
+    </message>
+    <message>
+        <source>Voltampérová charakteristika diody: jak proud I závisí na napětí U.</source>
+        <translation>Voltampérová charakteristika diódy: ako prúd I závisí od napätia U.</translation>
+    </message>
+    <message>
+        <source>osa x</source>
+        <translation>os x</translation>
+    </message>
+    <message>
+        <source>Vodorovná osa: vzdálenost x v mikrometrech; kov sahá do 0,5 µm, dál je polovodič.</source>
+        <translation>Vodorovná os: vzdialenosť x v mikrometroch; kov siaha po 0,5 µm, ďalej je polovodič.</translation>
+    </message>
+    <message>
+        <source>osa N</source>
+        <translation>os N</translation>
+    </message>
+    <message>
+        <source>Svislá osa: koncentrace volných elektronů N v m⁻³ v logaritmickém měřítku; každá značka je deset tisíckrát víc než ta pod ní.</source>
+        <translation>Zvislá os: koncentrácia voľných elektrónov N v m⁻³ v logaritmickej mierke; každá značka je desaťtisíckrát viac ako tá pod ňou.</translation>
+    </message>
+    <message>
+        <source>graf koncentrace elektronů</source>
+        <translation>graf koncentrácie elektrónov</translation>
+    </message>
+    <message>
+        <source>Graf koncentrace volných elektronů podél struktury: vlevo kov, vpravo polovodič.</source>
+        <translation>Graf koncentrácie voľných elektrónov pozdĺž štruktúry: vľavo kov, vpravo polovodič.</translation>
+    </message>
+    <message>
+        <source>kladný pól</source>
+        <translation>kladný pól</translation>
+    </message>
+    <message>
+        <source>Kladný pól vnějšího napětí je připojen ke kovu: napětí v propustném směru.</source>
+        <translation>Kladný pól vonkajšieho napätia je pripojený ku kovu: napätie v priepustnom smere.</translation>
+    </message>
+    <message>
+        <source>záporný pól</source>
+        <translation>záporný pól</translation>
+    </message>
+    <message>
+        <source>Záporný pól vnějšího napětí je připojen ke kovu: napětí v závěrném směru.</source>
+        <translation>Záporný pól vonkajšieho napätia je pripojený ku kovu: napätie v závernom smere.</translation>
+    </message>
+    <message>
+        <source>Kladný pól vnějšího napětí je připojen k polovodiči: napětí v závěrném směru.</source>
+        <translation>Kladný pól vonkajšieho napätia je pripojený k polovodiču: napätie v závernom smere.</translation>
+    </message>
+    <message>
+        <source>Záporný pól vnějšího napětí je připojen k polovodiči: napětí v propustném směru.</source>
+        <translation>Záporný pól vonkajšieho napätia je pripojený k polovodiču: napätie v priepustnom smere.</translation>
+    </message>
+    <message>
+        <source>Fermiho hladina polovodiče (čárkovaně).</source>
+        <translation>Fermiho hladina polovodiča (čiarkovane).</translation>
+    </message>
+    <message>
+        <source>Dokud jsou materiály odděleny, leží výš než Fermiho hladina kovu.</source>
+        <translation>Kým sú materiály oddelené, leží vyššie ako Fermiho hladina kovu.</translation>
+    </message>
+    <message>
+        <source>V rovnováze je ve stejné výšce jako Fermiho hladina kovu.</source>
+        <translation>V rovnováhe je v rovnakej výške ako Fermiho hladina kovu.</translation>
+    </message>
+    <message>
+        <source>Vnější napětí ji posouvá proti Fermiho hladině kovu.</source>
+        <translation>Vonkajšie napätie ju posúva oproti Fermiho hladine kovu.</translation>
+    </message>
+    <message>
+        <source>ionizované donory</source>
+        <translation>ionizované donory</translation>
+    </message>
+    <message>
+        <source>Ionizovaný donor: kladný iont příměsi, který odevzdal svůj elektron do vodivostního pásu. Je pevně vázán v krystalové mřížce.</source>
+        <translation>Ionizovaný donor: kladný ión prímesi, ktorý odovzdal svoj elektrón do vodivostného pásu. Je pevne viazaný v kryštálovej mriežke.</translation>
+    </message>
+    <message>
+        <source>kladný prostorový náboj</source>
+        <translation>kladný priestorový náboj</translation>
+    </message>
+    <message>
+        <source>Kladný prostorový náboj ochuzené vrstvy: ionizované donory, kterým chybí volné elektrony.</source>
+        <translation>Kladný priestorový náboj ochudobnenej vrstvy: ionizované donory, ktorým chýbajú voľné elektróny.</translation>
+    </message>
+    <message>
+        <source>záporný náboj kovu</source>
+        <translation>záporný náboj kovu</translation>
+    </message>
+    <message>
+        <source>Záporný náboj na povrchu kovu: elektrony, které přešly z polovodiče do kovu.</source>
+        <translation>Záporný náboj na povrchu kovu: elektróny, ktoré prešli z polovodiča do kovu.</translation>
+    </message>
+    <message>
+        <source>Kov: volné elektrony v něm obsazují hladiny až po Fermiho hladinu.</source>
+        <translation>Kov: voľné elektróny v ňom obsadzujú hladiny až po Fermiho hladinu.</translation>
+    </message>
+    <message>
+        <source>Polovodič typu N: volné elektrony do něj dodávají donory (příměsi).</source>
+        <translation>Polovodič typu N: voľné elektróny doň dodávajú donory (prímesi).</translation>
+    </message>
+    <message>
+        <source>polovodič typu N</source>
+        <translation>polovodič typu N</translation>
+    </message>
+    <message>
+        <source>Volný elektron v kovu.</source>
+        <translation>Voľný elektrón v kove.</translation>
+    </message>
+    <message>
+        <source>Volný elektron ve vodivostním pásu polovodiče.</source>
+        <translation>Voľný elektrón vo vodivostnom páse polovodiča.</translation>
+    </message>
+    <message>
+        <source>Při propustném napětí elektrony přecházejí z polovodiče do kovu.</source>
+        <translation>Pri napätí v priepustnom smere elektróny prechádzajú z polovodiča do kovu.</translation>
+    </message>
+    <message>
+        <source>volné elektrony</source>
+        <translation>voľné elektróny</translation>
+    </message>
+    <message>
+        <source>potenciálová bariéra</source>
+        <translation>potenciálová bariéra</translation>
+    </message>
+    <message>
+        <source>dno vodivostního pásu</source>
+        <translation>dno vodivostného pásu</translation>
+    </message>
+    <message>
+        <source>strop valenčního pásu</source>
+        <translation>strop valenčného pásu</translation>
+    </message>
+    <message>
+        <source>Fermiho hladina kovu</source>
+        <translation>Fermiho hladina kovu</translation>
+    </message>
+    <message>
+        <source>Fermiho hladina polovodiče</source>
+        <translation>Fermiho hladina polovodiča</translation>
+    </message>
+    <message>
+        <source>Potenciálová bariéra na kontaktu kovu a polovodiče (Schottkyho bariéra): dno vodivostního pásu u rozhraní leží vysoko nad Fermiho hladinou kovu a brání elektronům přecházet.</source>
+        <translation>Potenciálová bariéra na kontakte kovu a polovodiča (Schottkyho bariéra): dno vodivostného pásu pri rozhraní leží vysoko nad Fermiho hladinou kovu a bráni elektrónom prechádzať.</translation>
+    </message>
+    <message>
+        <source>rozhraní kov–polovodič</source>
+        <translation>rozhranie kov – polovodič</translation>
+    </message>
+    <message>
+        <source>Rozhraní kovu a polovodiče: místo jejich kontaktu.</source>
+        <translation>Rozhranie kovu a polovodiča: miesto ich kontaktu.</translation>
+    </message>
+    <message>
+        <source>mezera mezi kovem a polovodičem</source>
+        <translation>medzera medzi kovom a polovodičom</translation>
+    </message>
+    <message>
+        <source>Kov a polovodič jsou zatím oddělené, každý má svou Fermiho hladinu. Po stisku START se spojí.</source>
+        <translation>Kov a polovodič sú zatiaľ oddelené, každý má svoju Fermiho hladinu. Po stlačení ŠTART sa spoja.</translation>
+    </message>
+    <message>
+        <source>Dno vodivostního pásu polovodiče: nejnižší energie, kterou může mít volný elektron v polovodiči.</source>
+        <translation>Dno vodivostného pásu polovodiča: najnižšia energia, ktorú môže mať voľný elektrón v polovodiči.</translation>
+    </message>
+    <message>
+        <source>Strop valenčního pásu polovodiče: nejvyšší energie elektronů vázaných v atomech.</source>
+        <translation>Strop valenčného pásu polovodiča: najvyššia energia elektrónov viazaných v atómoch.</translation>
+    </message>
+    <message>
+        <source>Fermiho hladina kovu: až po ni jsou hladiny elektronů v kovu obsazeny.</source>
+        <translation>Fermiho hladina kovu: až po ňu sú hladiny elektrónov v kove obsadené.</translation>
+    </message>
+    <message>
+        <source>ochuzená vrstva</source>
+        <translation>ochudobnená vrstva</translation>
+    </message>
+    <message>
+        <source>Ochuzená vrstva: u kontaktu v ní chybějí volné elektrony, zůstávají jen kladné ionizované donory. Závěrné napětí ji rozšiřuje, propustné zužuje.</source>
+        <translation>Ochudobnená vrstva: pri kontakte v nej chýbajú voľné elektróny, zostávajú len kladné ionizované donory. Napätie v závernom smere ju rozširuje, v priepustnom zužuje.</translation>
+    </message>
+    <message>
+        <source>Vodivostní pás polovodiče: energie, se kterými se volné elektrony mohou pohybovat.</source>
+        <translation>Vodivostný pás polovodiča: energie, s ktorými sa voľné elektróny môžu pohybovať.</translation>
+    </message>
+    <message>
+        <source>Zakázaný pás: takovou energii elektron v polovodiči mít nemůže.</source>
+        <translation>Zakázaný pás: takúto energiu elektrón v polovodiči mať nemôže.</translation>
+    </message>
+    <message>
+        <source>Valenční pás polovodiče: obsazený elektrony vázanými v atomech.</source>
+        <translation>Valenčný pás polovodiča: obsadený elektrónmi viazanými v atómoch.</translation>
+    </message>
+    <message>
+        <source>%1%2,%3 V</source>
+        <comment>a voltage: its sign (true minus, plus or none), whole volts, tenths</comment>
+        <translation>%1%2,%3 V</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Koncentrace elektronů</source>
+        <translation>Koncentrácia elektrónov</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vnější napětí: -%1,%2 V</source>
+        <translation>Napätie: −%1,%2 V</translation>
+    </message>
+    <message>
+        <source>Vnější napětí:  %1,%2 V</source>
+        <translation>Napätie:  %1,%2 V</translation>
+    </message>
+    <message>
+        <source>Spojí nebo rozpojí kov a polovodič</source>
+        <translation>Spojí alebo rozpojí kov a polovodič</translation>
+    </message>
+    <message>
+        <source>Vnější napětí</source>
+        <translation>Vonkajšie napätie</translation>
+    </message>
+    <message>
+        <source>-2,0 V až +0,4 V po 0,1 V</source>
+        <translation>−2,0 V až +0,4 V po 0,1 V</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>ŠTART</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Vnější napětí:  0,0V</source>
+        <translation>Napätie:  0,0 V</translation>
+    </message>
+    <message>
+        <source>kov</source>
+        <translation>kov</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>tamsel::app::CommandLine</name>
+    <message>
+        <source>Výuková simulace kontaktu kovu s polovodičem typu N (Schottkyho dioda).
+Bez voleb otevře okno programu; v něm klávesa F1 ukáže nápovědu.</source>
+        <translation>Výučbová simulácia kontaktu kovu s polovodičom typu N (Schottkyho dióda).
+Bez volieb otvorí okno programu; v ňom kláves F1 zobrazí pomocníka.</translation>
+    </message>
+    <message>
+        <source>Vypíše tuto nápovědu.</source>
+        <translation>Vypíše tohto pomocníka.</translation>
+    </message>
+    <message>
+        <source>Vypíše verzi programu.</source>
+        <translation>Vypíše verziu programu.</translation>
+    </message>
+    <message>
+        <source>Program nečte žádné soubory ani jiné argumenty: %1</source>
+        <translation>Program nečíta žiadne súbory ani iné argumenty: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tamsel::window::HelpDialog</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>přechod mezi tlačítkem START/STOP a posuvníkem napětí</source>
+        <translation>prechod medzi tlačidlom ŠTART/STOP a posuvníkom napätia</translation>
+    </message>
+    <message>
+        <source>Mezerník</source>
+        <translation>Medzerník</translation>
+    </message>
+    <message>
+        <source>stiskne START/STOP, je-li na tlačítku fokus</source>
+        <translation>stlačí ŠTART/STOP, ak je na tlačidle fokus</translation>
+    </message>
+    <message>
+        <source>← ↑ Page Up</source>
+        <translation>← ↑ Page Up</translation>
+    </message>
+    <message>
+        <source>napětí o 0,1 V nižší (posuvník má fokus)</source>
+        <translation>napätie o 0,1 V nižšie (posuvník má fokus)</translation>
+    </message>
+    <message>
+        <source>→ ↓ Page Down</source>
+        <translation>→ ↓ Page Down</translation>
+    </message>
+    <message>
+        <source>napětí o 0,1 V vyšší (posuvník má fokus)</source>
+        <translation>napätie o 0,1 V vyššie (posuvník má fokus)</translation>
+    </message>
+    <message>
+        <source>Home / End</source>
+        <translation>Home / End</translation>
+    </message>
+    <message>
+        <source>napětí −2,0 V / +0,4 V</source>
+        <translation>napätie −2,0 V / +0,4 V</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>tato nápověda</source>
+        <translation>tento pomocník</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>další jazyk: čeština, slovenština, ukrajinština, polština, němčina, angličtina</source>
+        <translation>ďalší jazyk: čeština, slovenčina, ukrajinčina, poľština, nemčina, angličtina</translation>
+    </message>
+    <message>
+        <source>P / Pause</source>
+        <translation>P / Pause</translation>
+    </message>
+    <message>
+        <source>pozastaví všechny animace; další stisk je rozběhne tam, kde se zastavily</source>
+        <translation>pozastaví všetky animácie; ďalšie stlačenie ich rozbehne tam, kde sa zastavili</translation>
+    </message>
+    <message>
+        <source>N / .</source>
+        <translation>N / .</translation>
+    </message>
+    <message>
+        <source>při pozastavení posune animaci o jeden krok</source>
+        <translation>počas pozastavenia posunie animáciu o jeden krok</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>popisky všech částí obrázku (pro projektor); znovu L je skryje</source>
+        <translation>popisy všetkých častí obrázka (pre projektor); ďalšie L ich skryje</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>zkopíruje obrázek okna do schránky</source>
+        <translation>skopíruje obrázok okna do schránky</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>uloží obrázek okna jako soubor PNG</source>
+        <translation>uloží obrázok okna ako súbor PNG</translation>
+    </message>
+    <message>
+        <source>Výuková simulace kontaktu kovu s polovodičem typu N – Schottkyho diody.</source>
+        <translation>Výučbová simulácia kontaktu kovu s polovodičom typu N – Schottkyho diódy.</translation>
+    </message>
+    <message>
+        <source>Co okno ukazuje</source>
+        <translation>Čo okno ukazuje</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pásový diagram&lt;/b&gt; (nahoře): vlevo kov s Fermiho hladinou, vpravo polovodič typu N s vodivostním a valenčním pásem a Fermiho hladinou, elektrony a kladné donorové ionty. V kontaktu se pásy ohnou a ochuzená vrstva je vybarvená; znaménka ukazují prostorový náboj a polaritu vnějšího napětí.</source>
+        <translation>&lt;b&gt;Pásový diagram&lt;/b&gt; (hore): vľavo kov s Fermiho hladinou, vpravo polovodič typu N s vodivostným a valenčným pásom a Fermiho hladinou, elektróny a kladné donorové ióny. V kontakte sa pásy ohnú a ochudobnená vrstva je vyfarbená; znamienka ukazujú priestorový náboj a polaritu vonkajšieho napätia.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ovládací panel&lt;/b&gt; (vlevo): START přivede materiály do kontaktu, STOP je opět oddělí. Posuvník nastavuje vnější napětí od −2,0 V do +0,4 V po 0,1 V; funguje, až když je kontakt vytvořen.</source>
+        <translation>&lt;b&gt;Ovládací panel&lt;/b&gt; (vľavo): ŠTART privedie materiály do kontaktu, STOP ich opäť oddelí. Posuvník nastavuje vonkajšie napätie od −2,0 V do +0,4 V po 0,1 V; funguje, až keď je kontakt vytvorený.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Obvod&lt;/b&gt; (vlevo dole): dioda a baterie; když obvodem teče proud, obíhají jím červené čárky.</source>
+        <translation>&lt;b&gt;Obvod&lt;/b&gt; (vľavo dole): dióda a batéria; keď obvodom tečie prúd, obiehajú ním červené čiarky.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Voltampérová charakteristika&lt;/b&gt; (uprostřed dole): červená značka ukazuje pracovní bod diody při nastaveném napětí.</source>
+        <translation>&lt;b&gt;Voltampérová charakteristika&lt;/b&gt; (v strede dole): červená značka ukazuje pracovný bod diódy pri nastavenom napätí.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Koncentrace elektronů&lt;/b&gt; (vpravo dole): jak se koncentrace elektronů mění podél struktury.</source>
+        <translation>&lt;b&gt;Koncentrácia elektrónov&lt;/b&gt; (vpravo dole): ako sa koncentrácia elektrónov mení pozdĺž štruktúry.</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Klávesy</translation>
+    </message>
+    <message>
+        <source>O programu</source>
+        <translation>O programe</translation>
+    </message>
+    <message>
+        <source>Tamsel, verze %1</source>
+        <translation>Tamsel, verzia %1</translation>
+    </message>
+    <message>
+        <source>Tento program je svobodný software: můžete jej šířit a upravovat podle podmínek GNU General Public License, vydané Free Software Foundation, a to buď podle verze 3 této licence, nebo (podle vaší volby) kterékoli pozdější verze.</source>
+        <translation>Tento program je slobodný softvér: môžete ho šíriť a upravovať podľa podmienok GNU General Public License, vydanej Free Software Foundation, a to buď podľa verzie 3 tejto licencie, alebo (podľa vašej voľby) ktorejkoľvek neskoršej verzie.</translation>
+    </message>
+    <message>
+        <source>Program je šířen v naději, že bude užitečný, avšak BEZ JAKÉKOLI ZÁRUKY; neposkytují se ani odvozené záruky PRODEJNOSTI anebo VHODNOSTI PRO URČITÝ ÚČEL. Podrobnosti najdete v GNU General Public License.</source>
+        <translation>Program je šírený v nádeji, že bude užitočný, avšak BEZ AKEJKOĽVEK ZÁRUKY; neposkytujú sa ani odvodené záruky PREDAJNOSTI alebo VHODNOSTI NA URČITÝ ÚČEL. Podrobnosti nájdete v GNU General Public License.</translation>
+    </message>
+    <message>
+        <source>Písma Liberation: SIL Open Font License 1.1.</source>
+        <translation>Písma Liberation: SIL Open Font License 1.1.</translation>
+    </message>
+    <message>
+        <source>Nápověda – Tamsel</source>
+        <translation>Pomocník – Tamsel</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Zavrieť</translation>
+    </message>
+</context>
+<context>
+    <name>tamsel::window::PauseControl</name>
+    <message>
+        <source>Animace je pozastavena</source>
+        <translation>Animácia je pozastavená</translation>
+    </message>
+</context>
+<context>
+    <name>tamsel::window::PictureCopy</name>
+    <message>
+        <source>Uložit obrázek okna</source>
+        <translation>Uložiť obrázok okna</translation>
+    </message>
+    <message>
+        <source>Obrázky PNG (*.png)</source>
+        <translation>Obrázky PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Složka neexistuje.</source>
+        <translation>Priečinok neexistuje.</translation>
+    </message>
+    <message>
+        <source>Část cesty je soubor, ne složka.</source>
+        <translation>Časť cesty je súbor, nie priečinok.</translation>
+    </message>
+    <message>
+        <source>Do složky nelze zapisovat.</source>
+        <translation>Do priečinka nemožno zapisovať.</translation>
+    </message>
+    <message>
+        <source>Soubor se nepodařilo zapsat.</source>
+        <translation>Súbor sa nepodarilo zapísať.</translation>
+    </message>
+    <message>
+        <source>Obrázek nebyl uložen</source>
+        <translation>Obrázok nebol uložený</translation>
+    </message>
+    <message>
+        <source>Obrázek se nepodařilo uložit do souboru
+%1
+
+%2</source>
+        <translation>Obrázok sa nepodarilo uložiť do súboru
+%1
+
+%2</translation>
+    </message>
+</context>
+</TS>
