@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <functional>
+#include <optional>
+
+#include "presentation/sharp_scaling.h"
+
+namespace tamsel::presentation {
+
+// The held window in a scene, where it gets the mouse, the wheel, the keys,
+// the focus, its tooltips and its accessibility as ever, in layout pixels,
+// at the place where the stage shows it scaled.
+class ScaledWindowItem : public QGraphicsProxyWidget {
+ public:
+  // Where the window's `layout` pixels lie: on `device`, a rectangle of
+  // device pixels of a view whose pixels are `ratio` device pixels each.
+  void Place(QSize layout, const QRect& device, qreal ratio);
+
+ protected:
+  // The pointer acts on the layout pixel whose enlarged block it is over.
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+  void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+  void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+  void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+  // The focus shows on a control that the keyboard moved it to, and not on
+  // one that a click gave it to, as in a window of its own.
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  QPointF LayoutPixel(QPointF position) const;
+  static void MarkFocusChange(QWidget& held, bool byKeyboard);
+};
+
+// A top-level window that shows one held window, scaled by the largest
+// factor that fits, centred, with neutral margins round it. It paints
+// itself: the window's pixels that changed, scaled sharply, and no others.
+class PresentationStage : public QGraphicsView {
+ public:
+  PresentationStage();
+  ~PresentationStage() override;
+
+  // Takes the window into the stage (it must be hidden and have no parent)
+  // and shows its top-left `layout` pixels; Release gives it back, hidden.
+  void Hold(QWidget& window, QSize layout);
+  void Release();
+  QWidget* Held() const;
+
+  ScaledWindowItem& Item() const { return *item_; }
+  // Where the layout is shown, in device pixels of the view.
+  QRect Content() const { return Held() ? content_ : QRect(); }
+  // The scaling from the layout to the content, once a window is held.
+  const SharpScaling* Scaling() const { return scaling_ ? &*scaling_ : nullptr; }
+
+  static const QColor kMargin;
+
+  // A double click on the margins; a request to close the window.
+  std::function<void()> OnMarginDoubleClick;
+  std::function<void()> OnClose;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Relayout();
+  void Changed(const QList<QRectF>& rects);
+  void Refresh();
+  QRect Logical(const QRect& device) const;
+
+  // Qt deletes the item when the window it holds is destroyed while held
+  // (as when the program ends with the window scaled down); then this is
+  // null, and a window held again gets a new item.
+  QPointer<ScaledWindowItem> item_;
+  QSize layout_;
+  QRect content_;
+  std::optional<SharpScaling> scaling_;
+  QImage rendered_;  // the held window rendered at 1x where it repainted
+  QRegion pending_;  // layout pixels the window repainted, not yet rendered
+  bool quitOnClose_ = true;
+};
+
+}  // namespace tamsel::presentation
