@@ -8,6 +8,7 @@
 #include "app/platform.h"
 #include "controls/look.h"
 #include "fonts/font_configuration.h"
+#include "presentation/presentation.h"
 #include "window/form.h"
 #include "window/language.h"
 
@@ -38,6 +39,8 @@ int RunProgram(char* programName, const std::function<void(window::TForm1&)>& be
   application.setWindowIcon(AppIcon());
 
   window::TForm1 form;
+  // Before the first show, which it watches for a screen too small.
+  presentation::AttachPresentation(form);
   if (beforeShow) beforeShow(form);
   form.show();
   // A window manager activates a new window; without one (a bare X server,

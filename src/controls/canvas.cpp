@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "common/bresenham.h"
-#include "controls/wide_lines.h"
 
 namespace tamsel::controls {
 
@@ -14,12 +13,7 @@ void Canvas::LineTo(int x, int y) {
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
   if (!painter_ || Brush.Style != BrushStyle::Solid || right <= left || bottom <= top) return;
-  const QRect rect(left, top, right - left, bottom - top);
-  if (const WideLines::Pixels* pixels = Brush.Color.alpha() == 255 ? StraightPixels() : nullptr) {
-    WideLines::Fill(*pixels, rect, Brush.Color.rgb());
-    return;
-  }
-  painter_->fillRect(rect, Brush.Color);
+  painter_->fillRect(QRect(left, top, right - left, bottom - top), Brush.Color);
 }
 
 namespace {
@@ -28,43 +22,19 @@ QPen WidePen(const PenSettings& settings) {
 }
 }  // namespace
 
-// Wide lines and solid fills go straight into the pixels of a picture drawn
-// as it is, in an opaque colour (wide_lines.h); anywhere else Qt draws them.
-const WideLines::Pixels* Canvas::StraightPixels() const {
-  if (!targetKnown_) {
-    target_ = WideLines::Target(*painter_);
-    targetKnown_ = true;
-  }
-  return target_ ? &*target_ : nullptr;
-}
-
-const WideLines::Pixels* Canvas::WideLinePixels() const {
-  return Pen.Color.alpha() == 255 && WideLines::Draws(Pen.Width) ? StraightPixels() : nullptr;
-}
-
 void Canvas::Segment(QPoint from, QPoint to) {
-  if (preparing_ && WideLines::Draws(Pen.Width)) WideLines::Prepare(to - from, Pen.Width);
   if (!painter_) return;
   if (Pen.Width <= 1) {
     ThinSegment(from, to);
-    return;
-  }
-  if (const WideLines::Pixels* pixels = WideLinePixels()) {
-    WideLines::Segment(*pixels, from, to, Pen.Width, Pen.Color.rgb());
     return;
   }
   painter_->setPen(WidePen(Pen));
   painter_->drawLine(from, to);
 }
 
-// A wide polyline is one stroke with round joins, which covers the pixels of
-// its segments with round ends (Polyline copies those straight into a picture
-// drawn as it is); a thin one is its segments, each without its end point.
+// A wide polyline is one stroke with round joins; a thin one is its
+// segments, each without its end point.
 void Canvas::DrawPolyline(const QPolygon& polygon) {
-  if (preparing_ && WideLines::Draws(Pen.Width)) {
-    if (polygon.size() == 1) WideLines::Prepare(QPoint(0, 0), Pen.Width);
-    for (int i = 1; i < polygon.size(); ++i) WideLines::Prepare(polygon.point(i) - polygon.point(i - 1), Pen.Width);
-  }
   if (!painter_) return;
   if (Pen.Width <= 1) {
     for (int i = 1; i < polygon.size(); ++i) ThinSegment(polygon.point(i - 1), polygon.point(i));

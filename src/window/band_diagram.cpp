@@ -96,21 +96,6 @@ void KeepBandDiagramPictures(TForm1& form) {
                                [&form] { return BandDiagramState(form.model, form.ScrollBar1->Position()); });
 }
 
-void PrepareBandDiagramLines(const TForm1& form) {
-  Model model = form.model;
-  Canvas canvas;
-  canvas.BeginPreparing();
-  model.ContactState = 0;
-  PaintBandDiagram(canvas, model, 0);
-  model.ContactState = 1;
-  for (int step = -20; step <= 4; ++step) {
-    model.BiasStep = step;
-    model.ComputeBands();
-    PaintBandDiagram(canvas, model, 0);
-  }
-  canvas.End();
-}
-
 void TForm1::PaintBox1Paint(const void*) {
   PaintBandDiagram(PaintBox1->GetCanvas(), model, ScrollBar1->Position());
 }

@@ -34,9 +34,4 @@ inline constexpr qsizetype kKeptBandDiagramBytes = 4 * 1024 * 1024;
 // over it copies it instead of drawing it again.
 void KeepBandDiagramPictures(TForm1& form);
 
-// Makes ready the wide lines of every diagram PaintBox1 can show at its
-// present size (apart, and in contact at each bias), so that drawing any of
-// them copies its lines and strokes none. The model is left alone.
-void PrepareBandDiagramLines(const TForm1& form);
-
 }  // namespace tamsel::window

@@ -7,7 +7,6 @@
 #include "window/name_tips.h"
 #include "window/pause_step.h"
 #include "window/picture_copy.h"
-#include "window/presentation.h"
 
 namespace tamsel::window {
 
@@ -18,7 +17,6 @@ void AttachExtensions(TForm1& form) {
   AttachPauseControl(form);
   AttachNameTips(form);
   AttachPictureCopy(form);
-  AttachPresentation(form);
 }
 
 }  // namespace tamsel::window

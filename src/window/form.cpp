@@ -42,8 +42,6 @@ TForm1::TForm1() {
   CreateComponents();
   WireEvents();
   FormCreate(this);
-  // So that no bias change, the first to a bias included, strokes a line.
-  PrepareBandDiagramLines(*this);
   AttachExtensions(*this);
 }
 

@@ -3,7 +3,6 @@
 
 #include "../model/fake_host.h"
 #include "controls/canvas.h"
-#include "controls/wide_lines.h"
 #include "oracle.h"
 #include "window/band_diagram.h"
 #include "window_fixture.h"
@@ -15,9 +14,7 @@ namespace {
 // set through a model of its own, the scroll bar's position given.
 class BandPaintingTest : public ::testing::Test {
  protected:
-  // `strokedByQt`: through a clip, where Qt strokes the wide lines itself
-  // rather than the canvas copying them from masks.
-  QImage Diagram(int contactState, int biasStep, int position, bool strokedByQt = false) {
+  QImage Diagram(int contactState, int biasStep, int position) {
     m.InitModel();
     m.ContactState = contactState;
     m.BiasStep = biasStep;
@@ -25,7 +22,6 @@ class BandPaintingTest : public ::testing::Test {
     QImage image(host.width, host.height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    if (strokedByQt) painter.setClipRect(image.rect());
     controls::Canvas canvas;
     canvas.Begin(&painter);
     PaintBandDiagram(canvas, m, position);
@@ -204,43 +200,6 @@ TEST_F(BandPaintingTest, EquilibriumFermiLevelHasTwentyFiveDashes) {
   const QImage shot = Diagram(1, 0, 3);  // at position 3 no fill is drawn
   // Flat at y 140 or 141; the dashes are 2 pixels thick, so row 140 crosses each.
   EXPECT_EQ(BlackRuns(shot, 140, 420, 832), 25);
-}
-
-// PaintBox1 draws its diagrams into kept pictures, where the wide lines are
-// copied from masks of Qt's strokes: every diagram the window can show, apart
-// and in contact at every bias, with and without the depletion layer's fill,
-// is exactly the one Qt's own stroking gives.
-TEST_F(BandPaintingTest, EveryDiagramIsQtsOwnStroking) {
-  for (int contactState : {0, 1}) {
-    for (int biasStep = -20; biasStep <= 4; ++biasStep) {
-      for (int position : {0, 3}) {
-        SCOPED_TRACE(::testing::Message() << "contact " << contactState << ", step " << biasStep
-                                          << ", position " << position);
-        ASSERT_EQ(Diagram(contactState, biasStep, position), Diagram(contactState, biasStep, position, true));
-      }
-    }
-  }
-}
-
-// The window makes every diagram's lines ready when it is made: no bias
-// change, the first to a bias included, strokes one.
-TEST_F(WindowTest, EveryDiagramsLinesAreReadyFromTheStart) {
-  const std::size_t masks = controls::WideLines::MaskCount();
-  Model model = form->model;
-  QImage image(form->PaintBox1->Width(), form->PaintBox1->Height(), QImage::Format_RGB32);
-  for (int contactState : {0, 1}) {
-    for (int biasStep = -20; biasStep <= 4; ++biasStep) {
-      model.ContactState = contactState;
-      model.BiasStep = biasStep;
-      model.ComputeBands();
-      QPainter painter(&image);
-      controls::Canvas canvas;
-      canvas.Begin(&painter);
-      PaintBandDiagram(canvas, model, 0);
-      canvas.End();
-    }
-  }
-  EXPECT_EQ(controls::WideLines::MaskCount(), masks);
 }
 
 TEST_F(WindowTest, ControlPanelCoversTheDiagramsLowerLeftCorner) {

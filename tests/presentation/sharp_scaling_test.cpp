@@ -2,23 +2,29 @@
 // other factors lines of one width keep one width at every position, edges
 // blur over one pixel at most, and the result is that of the definition
 // (repeat every pixel to the next whole factor, then shrink smoothly)
-// computed here the long way.
-#include "window/sharp_scaling.h"
+// computed here the long way. The changes it reports and the pixels it
+// names for them hold every pixel that changes.
+#include "presentation/sharp_scaling.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <random>
 #include <string>
 
-namespace tamsel::window {
+namespace tamsel::presentation {
 namespace {
 
-QImage Scaled(const SharpScaling& scaling, const QImage& source) {
-  QImage out(scaling.Target(), QImage::Format_RGB32);
-  scaling.Scale(source, QRect(QPoint(0, 0), scaling.Target()), out);
+QImage Scaled(const QImage& source, QSize target) {
+  SharpScaling scaling(source.size(), target);
+  scaling.Update(source, source.rect());
+  QImage out(target, QImage::Format_RGB32);
+  out.fill(Qt::red);
+  QPainter painter(&out);
+  scaling.Paint(painter, out.rect());
   return out;
 }
 
@@ -49,7 +55,7 @@ class WholeFactorTest : public ::testing::TestWithParam<int> {};
 TEST_P(WholeFactorTest, EveryPixelBecomesABlock) {
   const int n = GetParam();
   const QImage source = Noise(QSize(37, 23), 7);
-  const QImage out = Scaled(SharpScaling(source.size(), source.size() * n), source);
+  const QImage out = Scaled(source, source.size() * n);
   for (int y = 0; y < out.height(); ++y) {
     for (int x = 0; x < out.width(); ++x) {
       ASSERT_EQ(out.pixel(x, y), source.pixel(x / n, y / n)) << "at " << x << ", " << y;
@@ -57,7 +63,7 @@ TEST_P(WholeFactorTest, EveryPixelBecomesABlock) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Factors, WholeFactorTest, ::testing::Values(1, 2, 3, 4),
+INSTANTIATE_TEST_SUITE_P(Factors, WholeFactorTest, ::testing::Values(1, 2, 3, 4, 5),
                          [](const auto& info) { return "times_" + std::to_string(info.param); });
 
 // --- Any factor ----------------------------------------------------------------
@@ -71,11 +77,11 @@ struct Profile {
   int partial = 0;
 };
 
-Profile LineAt(const SharpScaling& scaling, int start, int width) {
-  QImage source(scaling.Source(), QImage::Format_RGB32);
+Profile LineAt(QSize size, QSize target, int start, int width) {
+  QImage source(size, QImage::Format_RGB32);
   source.fill(Qt::white);
   for (int x = start; x < start + width; ++x) source.setPixel(x, 0, 0xff000000u);
-  const QImage out = Scaled(scaling, source);
+  const QImage out = Scaled(source, target);
   Profile profile;
   for (int x = 0; x < out.width(); ++x) {
     const double ink = Ink(out.pixel(x, 0));
@@ -87,13 +93,12 @@ Profile LineAt(const SharpScaling& scaling, int start, int width) {
 
 TEST_P(AnyFactorTest, LinesOfOneWidthKeepOneWidth) {
   const FactorCase& c = GetParam();
-  const SharpScaling scaling(QSize(c.source, 1), QSize(c.target, 1));
   const double factor = static_cast<double>(c.target) / c.source;
   for (int width = 1; width <= 3; ++width) {
     double least = 1e9;
     double most = 0;
     for (int start = 1; start + width < c.source; ++start) {
-      const Profile profile = LineAt(scaling, start, width);
+      const Profile profile = LineAt(QSize(c.source, 1), QSize(c.target, 1), start, width);
       least = std::min(least, profile.ink);
       most = std::max(most, profile.ink);
       // A blurred pixel at each edge at most.
@@ -108,12 +113,11 @@ TEST_P(AnyFactorTest, LinesOfOneWidthKeepOneWidth) {
 
 TEST_P(AnyFactorTest, AnEdgeBlursOverOnePixelAtMost) {
   const FactorCase& c = GetParam();
-  const SharpScaling scaling(QSize(c.source, 1), QSize(c.target, 1));
   for (int edge = 1; edge < c.source; ++edge) {
-    QImage source(scaling.Source(), QImage::Format_RGB32);
+    QImage source(QSize(c.source, 1), QImage::Format_RGB32);
     source.fill(Qt::white);
     for (int x = edge; x < c.source; ++x) source.setPixel(x, 0, 0xff000000u);
-    const QImage out = Scaled(scaling, source);
+    const QImage out = Scaled(source, QSize(c.target, 1));
     int partial = 0;
     double previous = 0;
     for (int x = 0; x < out.width(); ++x) {
@@ -128,11 +132,14 @@ TEST_P(AnyFactorTest, AnEdgeBlursOverOnePixelAtMost) {
 
 // The definition, in floating point: the picture repeated k = ceil(factor)
 // times, then sampled bilinearly at the centres of the target's pixels.
+// Within 3 levels of 255: Qt keeps each weight in 8 bits and rounds each of
+// its two mixes down (each less than one level, plus less than one for the
+// weight's own rounding; the mix across carries the one down).
 TEST_P(AnyFactorTest, IsRepeatingToTheNextWholeFactorThenShrinkingSmoothly) {
   const FactorCase& c = GetParam();
   const QImage source = Noise(QSize(c.source, 9), 11);
   const QSize target(c.target, 13);
-  const QImage out = Scaled(SharpScaling(source.size(), target), source);
+  const QImage out = Scaled(source, target);
   const auto sample = [](int axisSource, int axisTarget, int at) {
     const int k =
         std::max(1, static_cast<int>(std::ceil(static_cast<double>(axisTarget) / axisSource - 1e-12)));
@@ -152,26 +159,37 @@ TEST_P(AnyFactorTest, IsRepeatingToTheNextWholeFactorThenShrinkingSmoothly) {
         const double bottom = channel(x0, y1) * (1 - wx) + channel(x1, y1) * wx;
         const double expected = top * (1 - wy) + bottom * wy;
         const int actual = static_cast<int>((out.pixel(x, y) >> shift) & 0xff);
-        ASSERT_NEAR(actual, expected, 2.0) << "at " << x << ", " << y << ", channel at bit " << shift;
+        ASSERT_NEAR(actual, expected, 3.0) << "at " << x << ", " << y << ", channel at bit " << shift;
       }
     }
   }
 }
 
-// A changed source pixel changes only the target pixels that TargetOf names,
-// and a box of the target is made of the source pixels SourceOf names.
-TEST_P(AnyFactorTest, TheBoxesOfSourceAndTargetHoldEachOther) {
+// A changed source pixel is reported, alone, and changes only the pixels of
+// the result that TargetOf names for it.
+TEST_P(AnyFactorTest, AChangeIsReportedAndReachesOnlyTheTargetNamed) {
   const FactorCase& c = GetParam();
   const QImage source = Noise(QSize(c.source, 17), 3);
-  const SharpScaling scaling(source.size(), QSize(c.target, 29));
-  const QImage before = Scaled(scaling, source);
+  const QSize target(c.target, 29);
+  SharpScaling scaling(source.size(), target);
+  ASSERT_EQ(scaling.Update(source, source.rect()), std::vector<QRect>{source.rect()});
+  const auto paint = [&] {
+    QImage out(target, QImage::Format_RGB32);
+    QPainter painter(&out);
+    scaling.Paint(painter, out.rect());
+    return out;
+  };
+  QImage before = paint();
   std::mt19937 random(5);
   for (int trial = 0; trial < 40; ++trial) {
     const QPoint p(static_cast<int>(random() % static_cast<unsigned>(source.width())),
                    static_cast<int>(random() % static_cast<unsigned>(source.height())));
     QImage changed = source;
     changed.setPixel(p, ~source.pixel(p) | 0xff000000u);
-    const QImage after = Scaled(scaling, changed);
+    // Told of a box round it, as a window repainting a control does.
+    const QRect box = QRect(p - QPoint(3, 2), QSize(8, 5)) & source.rect();
+    ASSERT_EQ(scaling.Update(changed, box), std::vector<QRect>{QRect(p, QSize(1, 1))});
+    const QImage after = paint();
     const QRect reach = scaling.TargetOf(QRect(p, QSize(1, 1)));
     for (int y = 0; y < after.height(); ++y) {
       for (int x = 0; x < after.width(); ++x) {
@@ -181,22 +199,12 @@ TEST_P(AnyFactorTest, TheBoxesOfSourceAndTargetHoldEachOther) {
         }
       }
     }
-    // Every source pixel inside the target box's source is needed: a box of
-    // the target from the reach back covers the changed pixel.
-    EXPECT_TRUE(scaling.SourceOf(reach).contains(p));
+    // And back, reported again.
+    ASSERT_EQ(scaling.Update(source, box), std::vector<QRect>{QRect(p, QSize(1, 1))});
+    EXPECT_TRUE(paint() == before);
   }
-}
-
-// A box scaled alone equals the same box of the whole result.
-TEST_P(AnyFactorTest, ABoxAloneEqualsThatBoxOfTheWhole) {
-  const FactorCase& c = GetParam();
-  const QImage source = Noise(QSize(c.source, 21), 9);
-  const SharpScaling scaling(source.size(), QSize(c.target, 33));
-  const QImage whole = Scaled(scaling, source);
-  const QRect box(c.target / 3, 5, c.target / 3, 17);
-  QImage part(box.size() + QSize(4, 4), QImage::Format_RGB32);
-  scaling.Scale(source, box, part);
-  EXPECT_TRUE(part.copy(QRect(QPoint(0, 0), box.size())) == whole.copy(box));
+  // Nothing changed, nothing reported.
+  EXPECT_TRUE(scaling.Update(source, source.rect()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, AnyFactorTest,
@@ -210,12 +218,11 @@ INSTANTIATE_TEST_SUITE_P(Factors, AnyFactorTest,
 // Below 1 the result is a smooth reduction: edges still blur over one pixel
 // at most.
 TEST(SharpScalingDown, AnEdgeBlursOverOnePixelAtMost) {
-  const SharpScaling scaling(QSize(921, 1), QSize(796, 1));
   for (int edge = 1; edge < 921; ++edge) {
-    QImage source(scaling.Source(), QImage::Format_RGB32);
+    QImage source(QSize(921, 1), QImage::Format_RGB32);
     source.fill(Qt::white);
     for (int x = edge; x < 921; ++x) source.setPixel(x, 0, 0xff000000u);
-    const QImage out = Scaled(scaling, source);
+    const QImage out = Scaled(source, QSize(796, 1));
     int partial = 0;
     for (int x = 0; x < out.width(); ++x) {
       const double ink = Ink(out.pixel(x, 0));
@@ -226,4 +233,4 @@ TEST(SharpScalingDown, AnEdgeBlursOverOnePixelAtMost) {
 }
 
 }  // namespace
-}  // namespace tamsel::window
+}  // namespace tamsel::presentation

@@ -7,38 +7,19 @@
 #include <QRegion>
 #include <functional>
 #include <optional>
-#include <vector>
 
-#include "window/scaled_frame.h"
+#include "presentation/sharp_scaling.h"
 
-namespace tamsel::window {
+namespace tamsel::presentation {
 
-// The main window held in a scene, where it gets the mouse, the wheel, the
-// keys and the focus as ever, in layout pixels, at the place where the
-// stage shows it scaled. What it shows is kept as a frame of the window at
-// its own size, rendered by the window itself: whenever the window repaints
-// a part of itself, that part is rendered into the frame again, with at most
-// a few pixels round it.
+// The held window in a scene, where it gets the mouse, the wheel, the keys,
+// the focus, its tooltips and its accessibility as ever, in layout pixels,
+// at the place where the stage shows it scaled.
 class ScaledWindowItem : public QGraphicsProxyWidget {
  public:
-  ScaledWindowItem();
-
-  // Shows the held window's `layout` pixels on `device`, a rectangle of
-  // device pixels of the view whose pixels are `ratio` device pixels each,
-  // and renders the whole frame anew.
+  // Where the window's `layout` pixels lie: on `device`, a rectangle of
+  // device pixels of a view whose pixels are `ratio` device pixels each.
   void Place(QSize layout, const QRect& device, qreal ratio);
-  const QRect& Device() const { return device_; }
-  // The frame kept scaled to the device rectangle.
-  const ScaledFrame* Scaled() const { return scaled_ ? &*scaled_ : nullptr; }
-
-  // Renders the parts that the window repainted since the last call into
-  // the frame, and returns those of their pixels that changed, as
-  // rectangles of layout pixels.
-  std::vector<QRect> Refresh();
-
-  // Called only for the item's cache, whose exposed parts hold the parts
-  // that the window repainted: it renders those into the frame.
-  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  protected:
   // The pointer acts on the layout pixel whose enlarged block it is over.
@@ -56,19 +37,11 @@ class ScaledWindowItem : public QGraphicsProxyWidget {
  private:
   QPointF LayoutPixel(QPointF position) const;
   static void MarkFocusChange(QWidget& held, bool byKeyboard);
-  void Render(const QRegion& parts);
-
-  std::optional<ScaledFrame> scaled_;
-  QRect device_;
-  qreal ratio_ = 1;
-  QImage frame_;
-  std::vector<QRect> changed_;
 };
 
 // A top-level window that shows one held window, scaled by the largest
 // factor that fits, centred, with neutral margins round it. It paints
-// itself: the screen pixels of the parts that the window repainted, scaled
-// from its frame, and no others.
+// itself: the window's pixels that changed, scaled sharply, and no others.
 class PresentationStage : public QGraphicsView {
  public:
   PresentationStage();
@@ -82,7 +55,9 @@ class PresentationStage : public QGraphicsView {
 
   ScaledWindowItem& Item() const { return *item_; }
   // Where the layout is shown, in device pixels of the view.
-  QRect Content() const { return item_ ? item_->Device() : QRect(); }
+  QRect Content() const { return Held() ? content_ : QRect(); }
+  // The scaling from the layout to the content, once a window is held.
+  const SharpScaling* Scaling() const { return scaling_ ? &*scaling_ : nullptr; }
 
   static const QColor kMargin;
 
@@ -98,16 +73,20 @@ class PresentationStage : public QGraphicsView {
 
  private:
   void Relayout();
+  void Changed(const QList<QRectF>& rects);
   void Refresh();
+  QRect Logical(const QRect& device) const;
 
   // Qt deletes the item when the window it holds is destroyed while held
   // (as when the program ends with the window scaled down); then this is
   // null, and a window held again gets a new item.
   QPointer<ScaledWindowItem> item_;
   QSize layout_;
+  QRect content_;
+  std::optional<SharpScaling> scaling_;
+  QImage rendered_;  // the held window rendered at 1x where it repainted
+  QRegion pending_;  // layout pixels the window repainted, not yet rendered
   bool quitOnClose_ = true;
-  bool refreshQueued_ = false;
-  QImage scaled_;  // the scaled pixels of one part of a paint
 };
 
-}  // namespace tamsel::window
+}  // namespace tamsel::presentation

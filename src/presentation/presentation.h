@@ -11,9 +11,8 @@
 class QShortcut;
 class QWidget;
 
-namespace tamsel::window {
+namespace tamsel::presentation {
 
-class TForm1;
 class PresentationStage;
 
 // The window in front of a class. F11 (or a double click on the window's
@@ -28,7 +27,7 @@ class Presentation : public QObject {
   Q_OBJECT
 
  public:
-  explicit Presentation(TForm1& form);
+  explicit Presentation(QWidget& form);
   ~Presentation() override;
 
   static constexpr int kMaxZoom = 3;
@@ -70,9 +69,9 @@ class Presentation : public QObject {
   void CloseRequested();
   QMargins FrameMargins() const;
 
-  TForm1& form_;
+  QWidget& form_;
   std::unique_ptr<PresentationStage> stage_;
-  QShortcut* escape_;
+  QShortcut* escape_ = nullptr;
   bool fullScreen_ = false;
   int zoom_ = 1;
   bool fitted_ = false;
@@ -85,6 +84,7 @@ class Presentation : public QObject {
   QPointer<QWidget> focus_;
 };
 
-void AttachPresentation(TForm1& form);
+// Presents `form`, the main window: its keys bound, its first show watched.
+Presentation* AttachPresentation(QWidget& form);
 
-}  // namespace tamsel::window
+}  // namespace tamsel::presentation

@@ -1,4 +1,4 @@
-#include "window/presentation.h"
+#include "presentation/presentation.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -9,11 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "window/form.h"
-#include "window/key_map.h"
-#include "window/presentation_stage.h"
+#include "presentation/presentation_keys.h"
+#include "presentation/presentation_stage.h"
 
-namespace tamsel::window {
+namespace tamsel::presentation {
 
 namespace {
 
@@ -23,26 +22,18 @@ bool FitsIn(QSize outer, const QRect& available) {
 
 }  // namespace
 
-Presentation::Presentation(TForm1& form) : QObject(&form), form_(form) {
+Presentation::Presentation(QWidget& form) : QObject(&form), form_(form) {
   setObjectName(QStringLiteral("Presentation"));
-  const auto key = [this](KeyAction action, auto slot) {
-    auto* shortcut = MakeShortcut(form_, action);
-    // A key held down switches once, not once per repeat.
-    shortcut->setAutoRepeat(false);
-    connect(shortcut, &QShortcut::activated, this, slot);
-    return shortcut;
-  };
-  key(KeyAction::FullScreen, &Presentation::ToggleFullScreen);
+  escape_ = BindPresentationKeys(*this, form_);
   // Esc is the window's only while it fills the screen.
-  escape_ = key(KeyAction::LeaveFullScreen, &Presentation::LeaveFullScreen);
   escape_->setEnabled(false);
-  key(KeyAction::ZoomIn, &Presentation::ZoomIn);
-  key(KeyAction::ZoomOut, &Presentation::ZoomOut);
-  key(KeyAction::ZoomAsDesigned, [this] { SetZoom(1); });
   form_.installEventFilter(this);
   // Menus and dialogs that the window opens while presented are windows of
   // their own at their place on the screen, not parts of the stage's scene.
+  // Changing a flag hides a window shown already; it is shown again.
+  const bool shown = form_.isVisible();
   form_.setWindowFlag(Qt::BypassGraphicsProxyWidget);
+  if (shown) form_.show();
   // A window still held when the program ends goes back to being the
   // program's own window first.
   connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
@@ -235,6 +226,6 @@ QMargins Presentation::FrameMargins() const {
                   outer.bottom() - inner.bottom());
 }
 
-void AttachPresentation(TForm1& form) { new Presentation(form); }
+Presentation* AttachPresentation(QWidget& form) { return new Presentation(form); }
 
-}  // namespace tamsel::window
+}  // namespace tamsel::presentation

@@ -3,138 +3,25 @@
 // whole factors of the window; the fit on a small screen. What it shows is
 // checked against the window's own rendering at 1x, and what it does
 // against a second window driven the plain way.
-#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
-#include <QThread>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
 
+#include "presentation_fixture.h"
 #include "qt_test_setup.h"
-#include "window/presentation.h"
-#include "window/presentation_stage.h"
-#include "window/sharp_scaling.h"
-#include "window_fixture.h"
 
-namespace tamsel::window::testing {
+namespace tamsel::presentation::testing {
 namespace {
 
 using tamsel::test_support::RunEventsUntil;
-
-constexpr QSize kLayout(921, 569);
-constexpr QRgb kMargin = 0x404040;
-// Button1's centre and the scroll bar's box in the window's coordinates:
-// Panel1 lies at (-3, 240), the button at (56, 16) in it, 75 x 25, the bar
-// at (32, 88), 121 x 17.
-constexpr QPoint kStart(-3 + 56 + 37, 240 + 16 + 12);
-const QRect kBar(-3 + 32, 240 + 88, 121, 17);
-
-QScreen* ScreenNamed(const QString& name) {
-  for (QScreen* screen : QGuiApplication::screens()) {
-    if (screen->name() == name) return screen;
-  }
-  return nullptr;
-}
-
-// How dark a pixel is against white: 0 for white, 1 for black.
-double Ink(QRgb pixel) { return (255.0 - qGray(pixel)) / 255.0; }
-
-class PresentationTest : public WindowTest {
- protected:
-  void SetUp() override {
-    ASSERT_NE(ScreenNamed("full-hd"), nullptr)
-        << "run with QT_QPA_PLATFORM=offscreen:configfile=tests/window/presentation_screens.json";
-    WindowTest::SetUp();
-    presentation = form->findChild<Presentation*>();
-    ASSERT_NE(presentation, nullptr);
-  }
-  // SetUp may have stopped before the window existed (a run without the
-  // screens): then there is nothing to give back.
-  void TearDown() override {
-    if (presentation) {
-      presentation->LeaveFullScreen();
-      presentation->SetZoom(1);
-    }
-    WindowTest::TearDown();
-  }
-
-  // The window placed on the named screen at its designed offset.
-  void PlaceOn(const char* name) {
-    QScreen* screen = ScreenNamed(QString::fromLatin1(name));
-    ASSERT_NE(screen, nullptr) << name;
-    form->setScreen(screen);
-    form->move(screen->geometry().topLeft() + QPoint(58, 19));
-    Settle();
-  }
-
-  void PresentOn(const char* name) {
-    PlaceOn(name);
-    presentation->ToggleFullScreen();
-    ASSERT_TRUE(presentation->FullScreen());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Stage()));
-    Settle();
-  }
-
-  PresentationStage* Stage() const { return presentation->Stage(); }
-  QRect Content() const { return Stage()->Content(); }
-
-  // The window's repaints reach the stage through a few posted events: the
-  // window's update request, the scene's, the stage's refresh and its paint.
-  static void SettleStage() {
-    for (int hop = 0; hop < 8; ++hop) Settle();
-  }
-  // What the stage shows on its screen now, after its partial repaints.
-  QImage StageOnScreen() const {
-    SettleStage();
-    return Stage()->screen()->grabWindow(Stage()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-  }
-  // The window's layout as it renders itself at 1x.
-  QImage Layout1x() const {
-    return form->grab(QRect(QPoint(0, 0), kLayout)).toImage().convertToFormat(QImage::Format_RGB32);
-  }
-
-  // How many of the content's pixels on the screen differ from the window's
-  // own rendering at 1x, scaled whole.
-  int PixelsUnlikeTheWindowScaled() const {
-    const QImage content = StageOnScreen().copy(Content());
-    const SharpScaling scaling(kLayout, Content().size());
-    QImage expected(Content().size(), QImage::Format_RGB32);
-    scaling.Scale(Layout1x(), QRect(QPoint(0, 0), Content().size()), expected);
-    int wrong = 0;
-    for (int y = 0; y < content.height(); ++y) {
-      for (int x = 0; x < content.width(); ++x) wrong += content.pixel(x, y) != expected.pixel(x, y);
-    }
-    return wrong;
-  }
-
-  // The stage's pixel at the centre of the block of layout pixel p.
-  QPoint Scaled(QPoint p) const {
-    const QRect content = Content();
-    const double sx = static_cast<double>(content.width()) / kLayout.width();
-    const double sy = static_cast<double>(content.height()) / kLayout.height();
-    return content.topLeft() + QPoint(static_cast<int>(std::floor((p.x() + 0.5) * sx)),
-                                      static_cast<int>(std::floor((p.y() + 0.5) * sy)));
-  }
-
-  // Mouse events as the window system delivers them, at device pixels of
-  // the stage (which has no frame of its own round its view).
-  void ClickOnStage(QPoint layoutPoint) { ClickAt(Scaled(layoutPoint)); }
-  void ClickAt(QPoint device) {
-    QTest::mouseClick(Stage()->windowHandle(), Qt::LeftButton, Qt::NoModifier, device);
-    Settle();
-  }
-  void KeyOnStage(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(Stage()->windowHandle(), key, modifiers);
-    Settle();
-  }
-
-  Presentation* presentation = nullptr;
-};
+using window::VisualControl;
+namespace scenario = tamsel::scenario;
 
 // --- What the stage shows -------------------------------------------------
 
@@ -245,9 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, PresentationScreenTest,
                                            ScreenCase{"about_1_76", "short", QSize(1920, 1002)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The stage writes its pixels straight into a picture of 32-bit pixels
-// painted one for one, and through QPainter into any other: rendered into
-// such pictures, at an offset or not, it shows what the screen shows.
+// Rendered into pictures of any kind, at an offset or not, the stage shows
+// what the screen shows.
 TEST_F(PresentationTest, PaintsTheSameIntoEveryKindOfPicture) {
   PresentOn("short");
   FormContact();
@@ -262,7 +148,10 @@ TEST_F(PresentationTest, PaintsTheSameIntoEveryKindOfPicture) {
     picture.fill(Qt::red);
     view->render(&picture, offset);
     const QImage drawn = picture.copy(QRect(offset, view->size())).convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(drawn == shown);
+    // The screen was painted in parts, the picture at once: Qt's fixed-point
+    // steps may land a weight one 1/256 apart; a picture of pixels not
+    // premultiplied rounds once more.
+    EXPECT_EQ(PixelsUnlike(drawn, shown, format == QImage::Format_ARGB32 ? 3 : 2), 0);
     EXPECT_EQ(picture.pixel(offset.x() - 1, offset.y() - 1), QColor(Qt::red).rgb()) << "painted outside";
   }
 }
@@ -478,7 +367,7 @@ TEST_F(PresentationTest, TheButtonsEdgesAreWhereItsBlocksAre) {
   PresentOn("full-hd");
   const QRect content = Content();
   const double sx = static_cast<double>(content.width()) / kLayout.width();
-  const QRect button(QPoint(-3 + 56, 240 + 16), QSize(75, 25));
+  const QRect button = kButton;
   // Device columns whose centres lie in the button's first and last columns
   // and just outside them.
   const auto columnOf = [&](double layoutX) {
@@ -790,4 +679,4 @@ TEST_F(PresentationTest, ClosingTheStageClosesTheWindow) {
 }
 
 }  // namespace
-}  // namespace tamsel::window::testing
+}  // namespace tamsel::presentation::testing

@@ -1,0 +1,16 @@
+#pragma once
+
+class QShortcut;
+class QWidget;
+
+namespace tamsel::presentation {
+
+class Presentation;
+
+// Binds the presentation's keys on `window`, the window it presents: F11 in
+// and out of full screen, Esc out of it, Ctrl + plus (or Ctrl + =), Ctrl +
+// minus and Ctrl + 0 for the whole factors. Returns Esc's shortcut, which the
+// presentation enables only while it fills the screen.
+QShortcut* BindPresentationKeys(Presentation& presentation, QWidget& window);
+
+}  // namespace tamsel::presentation
