@@ -597,6 +597,14 @@ clockwise</translation>
         <source>okno v původní velikosti</source>
         <translation>the window at its original size</translation>
     </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>další jazyk: čeština, slovenština, ukrajinština, polština, němčina, angličtina</source>
+        <translation>the next language: Czech, Slovak, Ukrainian, Polish, German, English</translation>
+    </message>
 </context>
 <context>
     <name>PictureName</name>
@@ -805,22 +813,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>&lt;b&gt;Propustný směr&lt;/b&gt; (posuvník doprava, až +0,4 V): plus na kovu. Ochuzená vrstva se zúží a bariéra klesne; při +0,3 V a +0,4 V elektrony proudí do kovu a obvodem teče proud. Pracovní bod stoupá po charakteristice.</source>
         <translation>&lt;b&gt;Forward bias&lt;/b&gt; (scroll bar to the right, up to +0.4 V): the metal is positive. The depletion layer narrows and the barrier falls; at +0.3 V and +0.4 V electrons flow into the metal and a current flows round the circuit. The operating point climbs the characteristic.</translation>
     </message>
-    <message>
-        <source>F2</source>
-        <translation>F2</translation>
-    </message>
-    <message>
-        <source>další jazyk: čeština, slovenština, ukrajinština, polština, němčina, angličtina</source>
-        <translation>next language: Czech, Slovak, Ukrainian, Polish, German, English</translation>
-    </message>
-    <message>
-        <source>pozastaví všechny animace; další stisk je rozběhne tam, kde se zastavily</source>
-        <translation>pauses every animation; press again to resume</translation>
-    </message>
-    <message>
-        <source>při pozastavení posune animaci o jeden krok</source>
-        <translation>while paused, moves the animation on by one step</translation>
-    </message>
 </context>
 <context>
     <name>tamsel::window::PauseControl</name>
@@ -880,6 +872,10 @@ already exists. Do you want to replace it with the new picture?</translation>
     <message>
         <source>Soubor tohoto jména už existuje.</source>
         <translation>A file with this name already exists.</translation>
+    </message>
+    <message>
+        <source>Část cesty je soubor, ne složka.</source>
+        <translation>Part of the path is a file, not a folder.</translation>
     </message>
 </context>
 </TS>
