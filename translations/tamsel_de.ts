@@ -408,6 +408,233 @@ Uhrzeigersinn</translation>
     </message>
 </context>
 <context>
+    <name>KeyMap</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>přechod mezi tlačítkem START/STOP a posuvníkem napětí</source>
+        <translation>wechselt zwischen der Schaltfläche START/STOPP und dem Spannungsregler</translation>
+    </message>
+    <message>
+        <source>Mezerník</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>numerický Enter</source>
+        <translation>Ziffernblock-Enter</translation>
+    </message>
+    <message>
+        <source>stiskne START/STOP, je-li na tlačítku fokus</source>
+        <translation>drückt START/STOPP, wenn die Schaltfläche den Fokus hat</translation>
+    </message>
+    <message>
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>napětí o 0,1 V nižší (posuvník má fokus)</source>
+        <translation>Spannung 0,1 V niedriger (wenn der Regler den Fokus hat)</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>napětí o 0,1 V vyšší (posuvník má fokus)</source>
+        <translation>Spannung 0,1 V höher (wenn der Regler den Fokus hat)</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>napětí −2,0 V (posuvník má fokus)</source>
+        <translation>Spannung −2,0 V (wenn der Regler den Fokus hat)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>napětí +0,4 V (posuvník má fokus)</source>
+        <translation>Spannung +0,4 V (wenn der Regler den Fokus hat)</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>otevře nápovědu</source>
+        <translation>öffnet die Hilfe</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>další jazyk: čeština, slovenština, ukrajinština, polština, němčina, angličtina</source>
+        <translation>nächste Sprache: Tschechisch, Slowakisch, Ukrainisch, Polnisch, Deutsch, Englisch</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>pozastaví všechny animace; znovu je pustí dál, kde stály</source>
+        <translation>hält alle Animationen an; erneut gedrückt, laufen sie dort weiter, wo sie standen</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>za pauzy posune animaci o jeden krok</source>
+        <translation>bei angehaltener Animation: einen Schritt weiter</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>popisky všech částí obrázku (pro projektor); znovu L je skryje</source>
+        <translation>beschriftet alle Teile des Bildes (für den Projektor); erneut L blendet die Beschriftungen aus</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Strg+C</translation>
+    </message>
+    <message>
+        <source>zkopíruje obrázek okna do schránky</source>
+        <translation>kopiert das Bild des Fensters in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Strg+Umschalt+C</translation>
+    </message>
+    <message>
+        <source>zkopíruje obrázek okna dvakrát větší, ostrý, pro prezentace</source>
+        <translation>kopiert das Bild des Fensters doppelt so groß und scharf, für Präsentationen</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Strg+S</translation>
+    </message>
+    <message>
+        <source>uloží obrázek okna jako soubor PNG</source>
+        <translation>speichert das Bild des Fensters als PNG-Datei</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>prezentace: okno zvětšené, jak nejvíc to jde, na celé obrazovce; znovu F11 ji ukončí</source>
+        <translation>Präsentation: das Fenster so groß wie möglich, auf dem ganzen Bildschirm; erneut F11 beendet sie</translation>
+    </message>
+    <message>
+        <source>dvojklik</source>
+        <translation>Doppelklick</translation>
+    </message>
+    <message>
+        <source>na bílém pozadí okna spustí prezentaci; v prezentaci (i na jejích šedých okrajích) ji ukončí</source>
+        <translation>auf dem weißen Hintergrund des Fensters: startet die Präsentation; in der Präsentation (auch auf ihren grauen Rändern): beendet sie</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci: okno je zase takové, jaké bylo</source>
+        <translation>beendet die Präsentation: Das Fenster ist wieder so wie vorher</translation>
+    </message>
+    <message>
+        <source>Ctrl+plus</source>
+        <translation>Strg+Plus</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Strg+=</translation>
+    </message>
+    <message>
+        <source>okno dvakrát, pak třikrát větší, pokud se vejde na obrazovku</source>
+        <translation>das Fenster doppelt, dann dreimal so groß, soweit es auf den Bildschirm passt</translation>
+    </message>
+    <message>
+        <source>Ctrl+minus</source>
+        <translation>Strg+Minus</translation>
+    </message>
+    <message>
+        <source>okno o stupeň menší</source>
+        <translation>das Fenster eine Stufe kleiner</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Strg+0</translation>
+    </message>
+    <message>
+        <source>okno v původní velikosti</source>
+        <translation>das Fenster in Originalgröße</translation>
+    </message>
+</context>
+<context>
+    <name>PictureName</name>
+    <message>
+        <source>od sebe</source>
+        <extracomment>A word of the file name offered for the window&apos;s picture (tamsel-&lt;word&gt;.png): the metal and the semiconductor apart. Write it in ASCII letters, digits and hyphens where you can: other letters lose their accents or are left out of the name, to keep it safe on every file system.</extracomment>
+        <translation>getrennt</translation>
+    </message>
+    <message>
+        <source>spojování</source>
+        <extracomment>A word of the file name offered for the window&apos;s picture (tamsel-&lt;word&gt;.png): the contact forming. Write it in ASCII letters, digits and hyphens where you can: other letters lose their accents or are left out of the name, to keep it safe on every file system.</extracomment>
+        <translation>verbinden</translation>
+    </message>
+    <message>
+        <source>kontakt</source>
+        <extracomment>A word of the file name offered for the window&apos;s picture (tamsel-&lt;word&gt;-minus-1.0V.png): the materials in contact. Write it in ASCII letters, digits and hyphens where you can: other letters lose their accents or are left out of the name, to keep it safe on every file system.</extracomment>
+        <translation>kontakt</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>The sign of a reverse bias in the file name offered for the window&apos;s picture (tamsel-contact-&lt;word&gt;-1.0V.png). Write it in ASCII letters, digits and hyphens where you can, to keep the name safe on every file system.</extracomment>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The sign of a forward bias in the file name offered for the window&apos;s picture (tamsel-contact-&lt;word&gt;-0.4V.png). Write it in ASCII letters, digits and hyphens where you can, to keep the name safe on every file system.</extracomment>
+        <translation>plus</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Koncentrace elektronů</source>
@@ -485,105 +712,23 @@ Ohne Optionen öffnet sie das Programmfenster; dort zeigt F1 die Hilfe.</transla
         <source>Program nečte žádné soubory ani jiné argumenty: %1</source>
         <translation>Das Programm liest keine Dateien und keine anderen Argumente: %1</translation>
     </message>
+    <message>
+        <source>Klávesy v okně:</source>
+        <translation>Tasten im Fenster:</translation>
+    </message>
+    <message>
+        <source>Licence GPLv3+: GNU GPL verze 3 nebo pozdější &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je svobodný software: smíte jej měnit a šířit dál.
+Není na něj ŽÁDNÁ ZÁRUKA, nakolik to zákon dovoluje.
+</source>
+        <translation>Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
 </context>
 <context>
     <name>tamsel::window::HelpDialog</name>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <source>přechod mezi tlačítkem START/STOP a posuvníkem napětí</source>
-        <translation>wechselt zwischen der Schaltfläche START/STOPP und dem Spannungsregler</translation>
-    </message>
-    <message>
-        <source>Mezerník</source>
-        <translation>Leertaste</translation>
-    </message>
-    <message>
-        <source>stiskne START/STOP, je-li na tlačítku fokus</source>
-        <translation>drückt START/STOPP, wenn die Schaltfläche den Fokus hat</translation>
-    </message>
-    <message>
-        <source>← ↑ Page Up</source>
-        <translation>← ↑ Bild ↑</translation>
-    </message>
-    <message>
-        <source>napětí o 0,1 V nižší (posuvník má fokus)</source>
-        <translation>Spannung 0,1 V niedriger (der Regler hat den Fokus)</translation>
-    </message>
-    <message>
-        <source>→ ↓ Page Down</source>
-        <translation>→ ↓ Bild ↓</translation>
-    </message>
-    <message>
-        <source>napětí o 0,1 V vyšší (posuvník má fokus)</source>
-        <translation>Spannung 0,1 V höher (der Regler hat den Fokus)</translation>
-    </message>
-    <message>
-        <source>Home / End</source>
-        <translation>Pos1 / Ende</translation>
-    </message>
-    <message>
-        <source>napětí −2,0 V / +0,4 V</source>
-        <translation>Spannung −2,0 V / +0,4 V</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>tato nápověda</source>
-        <translation>diese Hilfe</translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation>F2</translation>
-    </message>
-    <message>
-        <source>další jazyk: čeština, slovenština, ukrajinština, polština, němčina, angličtina</source>
-        <translation>nächste Sprache: Tschechisch, Slowakisch, Ukrainisch, Polnisch, Deutsch, Englisch</translation>
-    </message>
-    <message>
-        <source>P / Pause</source>
-        <translation>P / Pause</translation>
-    </message>
-    <message>
-        <source>pozastaví všechny animace; další stisk je rozběhne tam, kde se zastavily</source>
-        <translation>hält alle Animationen an; erneut drücken setzt sie dort fort, wo sie stehen geblieben sind</translation>
-    </message>
-    <message>
-        <source>N / .</source>
-        <translation>N / .</translation>
-    </message>
-    <message>
-        <source>při pozastavení posune animaci o jeden krok</source>
-        <translation>bei angehaltener Animation einen Schritt weiter</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>popisky všech částí obrázku (pro projektor); znovu L je skryje</source>
-        <translation>Beschriftung aller Teile des Bildes (für den Projektor); erneut L blendet sie aus</translation>
-    </message>
-    <message>
-        <source>Ctrl+C</source>
-        <translation>Strg+C</translation>
-    </message>
-    <message>
-        <source>zkopíruje obrázek okna do schránky</source>
-        <translation>kopiert das Bild des Fensters in die Zwischenablage</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Strg+S</translation>
-    </message>
-    <message>
-        <source>uloží obrázek okna jako soubor PNG</source>
-        <translation>speichert das Bild des Fensters als PNG-Datei</translation>
-    </message>
     <message>
         <source>Výuková simulace kontaktu kovu s polovodičem typu N – Schottkyho diody.</source>
         <translation>Eine Lernsimulation des Kontakts zwischen einem Metall und einem n-Halbleiter – einer Schottky-Diode.</translation>
@@ -644,6 +789,30 @@ Ohne Optionen öffnet sie das Programmfenster; dort zeigt F1 die Hilfe.</transla
         <source>Zavřít</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Průběh hodiny</source>
+        <translation>Die Unterrichtsstunde in fünf Schritten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Odděleně:&lt;/b&gt; kov a polovodič jsou od sebe, pásy jsou rovné a Fermiho hladina kovu leží níž než Fermiho hladina polovodiče.</source>
+        <translation>&lt;b&gt;Getrennt:&lt;/b&gt; Metall und Halbleiter sind voneinander getrennt, die Bänder sind flach, und das Fermi-Niveau des Metalls liegt tiefer als das des Halbleiters.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;START:&lt;/b&gt; materiály se dotknou. Elektrony přecházejí z polovodiče do kovu, dokud se Fermiho hladiny nevyrovnají; u kontaktu zůstanou kladné donorové ionty v ochuzené vrstvě a pásy se ohnou – vznikne bariéra.</source>
+        <translation>&lt;b&gt;START:&lt;/b&gt; Die Materialien berühren sich. Elektronen gehen vom Halbleiter ins Metall über, bis sich die Fermi-Niveaus angeglichen haben; am Kontakt bleiben die positiven Donatorionen in der Verarmungszone zurück, und die Bänder verbiegen sich – es entsteht eine Barriere.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Závěrný směr&lt;/b&gt; (posuvník doleva, až −2,0 V): minus na kovu. Ochuzená vrstva se rozšíří, bariéra pro elektrony z polovodiče vzroste a proud prakticky neteče.</source>
+        <translation>&lt;b&gt;Sperrrichtung&lt;/b&gt; (Regler nach links, bis −2,0 V): Minus am Metall. Die Verarmungszone wird breiter, die Barriere für die Elektronen des Halbleiters wächst, und es fließt praktisch kein Strom.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Propustný směr&lt;/b&gt; (posuvník doprava, až +0,4 V): plus na kovu. Ochuzená vrstva se zúží a bariéra klesne; při +0,3 V a +0,4 V elektrony proudí do kovu a obvodem teče proud. Pracovní bod stoupá po charakteristice.</source>
+        <translation>&lt;b&gt;Durchlassrichtung&lt;/b&gt; (Regler nach rechts, bis +0,4 V): Plus am Metall. Die Verarmungszone wird schmaler und die Barriere sinkt; bei +0,3 V und +0,4 V fließen Elektronen ins Metall, und im Stromkreis fließt ein Strom. Der Arbeitspunkt steigt entlang der Kennlinie.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;STOP&lt;/b&gt; materiály opět oddělí; START celý děj zopakuje.</source>
+        <translation>&lt;b&gt;STOPP&lt;/b&gt; trennt die Materialien wieder; START wiederholt den ganzen Vorgang.</translation>
+    </message>
 </context>
 <context>
     <name>tamsel::window::PauseControl</name>
@@ -692,6 +861,22 @@ Ohne Optionen öffnet sie das Programmfenster; dort zeigt F1 die Hilfe.</transla
 gespeichert werden.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Nahradit soubor?</source>
+        <translation>Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Soubor
+%1
+už existuje. Chcete ho nahradit novým obrázkem?</source>
+        <translation>Die Datei
+%1
+existiert bereits. Möchten Sie sie durch das neue Bild ersetzen?</translation>
+    </message>
+    <message>
+        <source>Soubor tohoto jména už existuje.</source>
+        <translation>Eine Datei mit diesem Namen existiert bereits.</translation>
     </message>
 </context>
 </TS>

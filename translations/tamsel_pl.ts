@@ -408,6 +408,233 @@ z ruchem wskazówek zegara</translation>
     </message>
 </context>
 <context>
+    <name>KeyMap</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>přechod mezi tlačítkem START/STOP a posuvníkem napětí</source>
+        <translation>przejście między przyciskiem START/STOP a suwakiem napięcia</translation>
+    </message>
+    <message>
+        <source>Mezerník</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>numerický Enter</source>
+        <translation>Enter na klawiaturze numerycznej</translation>
+    </message>
+    <message>
+        <source>stiskne START/STOP, je-li na tlačítku fokus</source>
+        <translation>naciska START/STOP, gdy przycisk ma fokus</translation>
+    </message>
+    <message>
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>napětí o 0,1 V nižší (posuvník má fokus)</source>
+        <translation>napięcie o 0,1 V niższe (suwak ma fokus)</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>napětí o 0,1 V vyšší (posuvník má fokus)</source>
+        <translation>napięcie o 0,1 V wyższe (suwak ma fokus)</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>napětí −2,0 V (posuvník má fokus)</source>
+        <translation>napięcie −2,0 V (suwak ma fokus)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>napětí +0,4 V (posuvník má fokus)</source>
+        <translation>napięcie +0,4 V (suwak ma fokus)</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>otevře nápovědu</source>
+        <translation>otwiera pomoc</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>další jazyk: čeština, slovenština, ukrajinština, polština, němčina, angličtina</source>
+        <translation>następny język: czeski, słowacki, ukraiński, polski, niemiecki, angielski</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>pozastaví všechny animace; znovu je pustí dál, kde stály</source>
+        <translation>wstrzymuje wszystkie animacje; ponowne naciśnięcie wznawia je od miejsca, w którym stanęły</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>za pauzy posune animaci o jeden krok</source>
+        <translation>podczas pauzy przesuwa animację o jeden krok</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>popisky všech částí obrázku (pro projektor); znovu L je skryje</source>
+        <translation>podpisy wszystkich części obrazu (dla projektora); ponowne L je ukrywa</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>zkopíruje obrázek okna do schránky</source>
+        <translation>kopiuje obraz okna do schowka</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>zkopíruje obrázek okna dvakrát větší, ostrý, pro prezentace</source>
+        <translation>kopiuje obraz okna dwa razy większy, ostry, do prezentacji</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>uloží obrázek okna jako soubor PNG</source>
+        <translation>zapisuje obraz okna jako plik PNG</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>prezentace: okno zvětšené, jak nejvíc to jde, na celé obrazovce; znovu F11 ji ukončí</source>
+        <translation>prezentacja: okno powiększone, jak najbardziej się da, na cały ekran; ponowne F11 ją kończy</translation>
+    </message>
+    <message>
+        <source>dvojklik</source>
+        <translation>dwuklik</translation>
+    </message>
+    <message>
+        <source>na bílém pozadí okna spustí prezentaci; v prezentaci (i na jejích šedých okrajích) ji ukončí</source>
+        <translation>na białym tle okna uruchamia prezentację; w prezentacji (także na jej szarych marginesach) ją kończy</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci: okno je zase takové, jaké bylo</source>
+        <translation>kończy prezentację: okno jest znów takie, jakie było</translation>
+    </message>
+    <message>
+        <source>Ctrl+plus</source>
+        <translation>Ctrl+plus</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>okno dvakrát, pak třikrát větší, pokud se vejde na obrazovku</source>
+        <translation>okno dwa, potem trzy razy większe, o ile zmieści się na ekranie</translation>
+    </message>
+    <message>
+        <source>Ctrl+minus</source>
+        <translation>Ctrl+minus</translation>
+    </message>
+    <message>
+        <source>okno o stupeň menší</source>
+        <translation>okno o stopień mniejsze</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>okno v původní velikosti</source>
+        <translation>okno w pierwotnym rozmiarze</translation>
+    </message>
+</context>
+<context>
+    <name>PictureName</name>
+    <message>
+        <source>od sebe</source>
+        <extracomment>A word of the file name offered for the window&apos;s picture (tamsel-&lt;word&gt;.png): the metal and the semiconductor apart. Write it in ASCII letters, digits and hyphens where you can: other letters lose their accents or are left out of the name, to keep it safe on every file system.</extracomment>
+        <translation>osobno</translation>
+    </message>
+    <message>
+        <source>spojování</source>
+        <extracomment>A word of the file name offered for the window&apos;s picture (tamsel-&lt;word&gt;.png): the contact forming. Write it in ASCII letters, digits and hyphens where you can: other letters lose their accents or are left out of the name, to keep it safe on every file system.</extracomment>
+        <translation>laczenie</translation>
+    </message>
+    <message>
+        <source>kontakt</source>
+        <extracomment>A word of the file name offered for the window&apos;s picture (tamsel-&lt;word&gt;-minus-1.0V.png): the materials in contact. Write it in ASCII letters, digits and hyphens where you can: other letters lose their accents or are left out of the name, to keep it safe on every file system.</extracomment>
+        <translation>kontakt</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>The sign of a reverse bias in the file name offered for the window&apos;s picture (tamsel-contact-&lt;word&gt;-1.0V.png). Write it in ASCII letters, digits and hyphens where you can, to keep the name safe on every file system.</extracomment>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The sign of a forward bias in the file name offered for the window&apos;s picture (tamsel-contact-&lt;word&gt;-0.4V.png). Write it in ASCII letters, digits and hyphens where you can, to keep the name safe on every file system.</extracomment>
+        <translation>plus</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Koncentrace elektronů</source>
@@ -485,105 +712,23 @@ Bez opcji otwiera okno programu; w nim klawisz F1 pokazuje pomoc.</translation>
         <source>Program nečte žádné soubory ani jiné argumenty: %1</source>
         <translation>Program nie czyta żadnych plików ani innych argumentów: %1</translation>
     </message>
+    <message>
+        <source>Klávesy v okně:</source>
+        <translation>Klawisze w oknie:</translation>
+    </message>
+    <message>
+        <source>Licence GPLv3+: GNU GPL verze 3 nebo pozdější &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je svobodný software: smíte jej měnit a šířit dál.
+Není na něj ŽÁDNÁ ZÁRUKA, nakolik to zákon dovoluje.
+</source>
+        <translation>Licencja GPLv3+: GNU GPL w wersji 3 lub późniejszej &lt;https://gnu.org/licenses/gpl.html&gt;.
+To jest wolne oprogramowanie: można je zmieniać i rozpowszechniać.
+Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
+</translation>
+    </message>
 </context>
 <context>
     <name>tamsel::window::HelpDialog</name>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <source>přechod mezi tlačítkem START/STOP a posuvníkem napětí</source>
-        <translation>przejście między przyciskiem START/STOP a suwakiem napięcia</translation>
-    </message>
-    <message>
-        <source>Mezerník</source>
-        <translation>Spacja</translation>
-    </message>
-    <message>
-        <source>stiskne START/STOP, je-li na tlačítku fokus</source>
-        <translation>naciska START/STOP, gdy przycisk ma fokus</translation>
-    </message>
-    <message>
-        <source>← ↑ Page Up</source>
-        <translation>← ↑ Page Up</translation>
-    </message>
-    <message>
-        <source>napětí o 0,1 V nižší (posuvník má fokus)</source>
-        <translation>napięcie o 0,1 V niższe (suwak ma fokus)</translation>
-    </message>
-    <message>
-        <source>→ ↓ Page Down</source>
-        <translation>→ ↓ Page Down</translation>
-    </message>
-    <message>
-        <source>napětí o 0,1 V vyšší (posuvník má fokus)</source>
-        <translation>napięcie o 0,1 V wyższe (suwak ma fokus)</translation>
-    </message>
-    <message>
-        <source>Home / End</source>
-        <translation>Home / End</translation>
-    </message>
-    <message>
-        <source>napětí −2,0 V / +0,4 V</source>
-        <translation>napięcie −2,0 V / +0,4 V</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>tato nápověda</source>
-        <translation>ta pomoc</translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation>F2</translation>
-    </message>
-    <message>
-        <source>další jazyk: čeština, slovenština, ukrajinština, polština, němčina, angličtina</source>
-        <translation>następny język: czeski, słowacki, ukraiński, polski, niemiecki, angielski</translation>
-    </message>
-    <message>
-        <source>P / Pause</source>
-        <translation>P / Pause</translation>
-    </message>
-    <message>
-        <source>pozastaví všechny animace; další stisk je rozběhne tam, kde se zastavily</source>
-        <translation>wstrzymuje wszystkie animacje; ponowne naciśnięcie wznawia je tam, gdzie się zatrzymały</translation>
-    </message>
-    <message>
-        <source>N / .</source>
-        <translation>N / .</translation>
-    </message>
-    <message>
-        <source>při pozastavení posune animaci o jeden krok</source>
-        <translation>podczas wstrzymania przesuwa animację o jeden krok</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>popisky všech částí obrázku (pro projektor); znovu L je skryje</source>
-        <translation>podpisy wszystkich części obrazu (dla projektora); ponowne L je ukrywa</translation>
-    </message>
-    <message>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
-        <source>zkopíruje obrázek okna do schránky</source>
-        <translation>kopiuje obraz okna do schowka</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>uloží obrázek okna jako soubor PNG</source>
-        <translation>zapisuje obraz okna jako plik PNG</translation>
-    </message>
     <message>
         <source>Výuková simulace kontaktu kovu s polovodičem typu N – Schottkyho diody.</source>
         <translation>Symulacja dydaktyczna styku metalu z półprzewodnikiem typu n – diody Schottky&apos;ego.</translation>
@@ -644,6 +789,30 @@ Bez opcji otwiera okno programu; w nim klawisz F1 pokazuje pomoc.</translation>
         <source>Zavřít</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Průběh hodiny</source>
+        <translation>Przebieg lekcji</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Odděleně:&lt;/b&gt; kov a polovodič jsou od sebe, pásy jsou rovné a Fermiho hladina kovu leží níž než Fermiho hladina polovodiče.</source>
+        <translation>&lt;b&gt;Osobno:&lt;/b&gt; metal i półprzewodnik są rozdzielone, pasma są płaskie, a poziom Fermiego metalu leży niżej niż poziom Fermiego półprzewodnika.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;START:&lt;/b&gt; materiály se dotknou. Elektrony přecházejí z polovodiče do kovu, dokud se Fermiho hladiny nevyrovnají; u kontaktu zůstanou kladné donorové ionty v ochuzené vrstvě a pásy se ohnou – vznikne bariéra.</source>
+        <translation>&lt;b&gt;START:&lt;/b&gt; materiały się stykają. Elektrony przechodzą z półprzewodnika do metalu, dopóki poziomy Fermiego się nie wyrównają; przy kontakcie w warstwie zubożonej pozostają dodatnie jony donorów, a pasma się zaginają – powstaje bariera.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Závěrný směr&lt;/b&gt; (posuvník doleva, až −2,0 V): minus na kovu. Ochuzená vrstva se rozšíří, bariéra pro elektrony z polovodiče vzroste a proud prakticky neteče.</source>
+        <translation>&lt;b&gt;Kierunek zaporowy&lt;/b&gt; (suwak w lewo, aż do −2,0 V): minus na metalu. Warstwa zubożona się poszerza, bariera dla elektronów z półprzewodnika rośnie i prąd praktycznie nie płynie.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Propustný směr&lt;/b&gt; (posuvník doprava, až +0,4 V): plus na kovu. Ochuzená vrstva se zúží a bariéra klesne; při +0,3 V a +0,4 V elektrony proudí do kovu a obvodem teče proud. Pracovní bod stoupá po charakteristice.</source>
+        <translation>&lt;b&gt;Kierunek przewodzenia&lt;/b&gt; (suwak w prawo, aż do +0,4 V): plus na metalu. Warstwa zubożona się zwęża, a bariera obniża; przy +0,3 V i +0,4 V elektrony płyną do metalu i w obwodzie płynie prąd. Punkt pracy wspina się po charakterystyce.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;STOP&lt;/b&gt; materiály opět oddělí; START celý děj zopakuje.</source>
+        <translation>&lt;b&gt;STOP&lt;/b&gt; znów rozdziela materiały; START powtarza cały proces.</translation>
+    </message>
 </context>
 <context>
     <name>tamsel::window::PauseControl</name>
@@ -691,6 +860,22 @@ Bez opcji otwiera okno programu; w nim klawisz F1 pokazuje pomoc.</translation>
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>Nahradit soubor?</source>
+        <translation>Zastąpić plik?</translation>
+    </message>
+    <message>
+        <source>Soubor
+%1
+už existuje. Chcete ho nahradit novým obrázkem?</source>
+        <translation>Plik
+%1
+już istnieje. Czy zastąpić go nowym obrazem?</translation>
+    </message>
+    <message>
+        <source>Soubor tohoto jména už existuje.</source>
+        <translation>Plik o tej nazwie już istnieje.</translation>
     </message>
 </context>
 </TS>

@@ -408,6 +408,233 @@ hodinových ručičiek</translation>
     </message>
 </context>
 <context>
+    <name>KeyMap</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>přechod mezi tlačítkem START/STOP a posuvníkem napětí</source>
+        <translation>prechod medzi tlačidlom ŠTART/STOP a posuvníkom napätia</translation>
+    </message>
+    <message>
+        <source>Mezerník</source>
+        <translation>Medzerník</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>numerický Enter</source>
+        <translation>numerický Enter</translation>
+    </message>
+    <message>
+        <source>stiskne START/STOP, je-li na tlačítku fokus</source>
+        <translation>stlačí ŠTART/STOP, ak je na tlačidle fokus</translation>
+    </message>
+    <message>
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>napětí o 0,1 V nižší (posuvník má fokus)</source>
+        <translation>napätie o 0,1 V nižšie (posuvník má fokus)</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>napětí o 0,1 V vyšší (posuvník má fokus)</source>
+        <translation>napätie o 0,1 V vyššie (posuvník má fokus)</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>napětí −2,0 V (posuvník má fokus)</source>
+        <translation>napätie −2,0 V (posuvník má fokus)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>napětí +0,4 V (posuvník má fokus)</source>
+        <translation>napätie +0,4 V (posuvník má fokus)</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>otevře nápovědu</source>
+        <translation>otvorí pomocníka</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>další jazyk: čeština, slovenština, ukrajinština, polština, němčina, angličtina</source>
+        <translation>ďalší jazyk: čeština, slovenčina, ukrajinčina, poľština, nemčina, angličtina</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>pozastaví všechny animace; znovu je pustí dál, kde stály</source>
+        <translation>pozastaví všetky animácie; ďalšie stlačenie ich pustí ďalej, kde stáli</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>za pauzy posune animaci o jeden krok</source>
+        <translation>počas pauzy posunie animáciu o jeden krok</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>popisky všech částí obrázku (pro projektor); znovu L je skryje</source>
+        <translation>popisy všetkých častí obrázka (pre projektor); ďalšie L ich skryje</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>zkopíruje obrázek okna do schránky</source>
+        <translation>skopíruje obrázok okna do schránky</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>zkopíruje obrázek okna dvakrát větší, ostrý, pro prezentace</source>
+        <translation>skopíruje obrázok okna dvakrát väčší, ostrý, pre prezentácie</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>uloží obrázek okna jako soubor PNG</source>
+        <translation>uloží obrázok okna ako súbor PNG</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>prezentace: okno zvětšené, jak nejvíc to jde, na celé obrazovce; znovu F11 ji ukončí</source>
+        <translation>prezentácia: okno zväčšené, ako najviac sa dá, na celej obrazovke; ďalšie F11 ju ukončí</translation>
+    </message>
+    <message>
+        <source>dvojklik</source>
+        <translation>dvojklik</translation>
+    </message>
+    <message>
+        <source>na bílém pozadí okna spustí prezentaci; v prezentaci (i na jejích šedých okrajích) ji ukončí</source>
+        <translation>na bielom pozadí okna spustí prezentáciu; v prezentácii (aj na jej sivých okrajoch) ju ukončí</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci: okno je zase takové, jaké bylo</source>
+        <translation>ukončí prezentáciu: okno je znova také, aké bolo</translation>
+    </message>
+    <message>
+        <source>Ctrl+plus</source>
+        <translation>Ctrl+plus</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>okno dvakrát, pak třikrát větší, pokud se vejde na obrazovku</source>
+        <translation>okno dvakrát, potom trikrát väčšie, ak sa zmestí na obrazovku</translation>
+    </message>
+    <message>
+        <source>Ctrl+minus</source>
+        <translation>Ctrl+mínus</translation>
+    </message>
+    <message>
+        <source>okno o stupeň menší</source>
+        <translation>okno o stupeň menšie</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>okno v původní velikosti</source>
+        <translation>okno v pôvodnej veľkosti</translation>
+    </message>
+</context>
+<context>
+    <name>PictureName</name>
+    <message>
+        <source>od sebe</source>
+        <extracomment>A word of the file name offered for the window&apos;s picture (tamsel-&lt;word&gt;.png): the metal and the semiconductor apart. Write it in ASCII letters, digits and hyphens where you can: other letters lose their accents or are left out of the name, to keep it safe on every file system.</extracomment>
+        <translation>oddelene</translation>
+    </message>
+    <message>
+        <source>spojování</source>
+        <extracomment>A word of the file name offered for the window&apos;s picture (tamsel-&lt;word&gt;.png): the contact forming. Write it in ASCII letters, digits and hyphens where you can: other letters lose their accents or are left out of the name, to keep it safe on every file system.</extracomment>
+        <translation>spajanie</translation>
+    </message>
+    <message>
+        <source>kontakt</source>
+        <extracomment>A word of the file name offered for the window&apos;s picture (tamsel-&lt;word&gt;-minus-1.0V.png): the materials in contact. Write it in ASCII letters, digits and hyphens where you can: other letters lose their accents or are left out of the name, to keep it safe on every file system.</extracomment>
+        <translation>kontakt</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>The sign of a reverse bias in the file name offered for the window&apos;s picture (tamsel-contact-&lt;word&gt;-1.0V.png). Write it in ASCII letters, digits and hyphens where you can, to keep the name safe on every file system.</extracomment>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The sign of a forward bias in the file name offered for the window&apos;s picture (tamsel-contact-&lt;word&gt;-0.4V.png). Write it in ASCII letters, digits and hyphens where you can, to keep the name safe on every file system.</extracomment>
+        <translation>plus</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Koncentrace elektronů</source>
@@ -485,105 +712,23 @@ Bez volieb otvorí okno programu; v ňom kláves F1 zobrazí pomocníka.</transl
         <source>Program nečte žádné soubory ani jiné argumenty: %1</source>
         <translation>Program nečíta žiadne súbory ani iné argumenty: %1</translation>
     </message>
+    <message>
+        <source>Klávesy v okně:</source>
+        <translation>Klávesy v okne:</translation>
+    </message>
+    <message>
+        <source>Licence GPLv3+: GNU GPL verze 3 nebo pozdější &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je svobodný software: smíte jej měnit a šířit dál.
+Není na něj ŽÁDNÁ ZÁRUKA, nakolik to zákon dovoluje.
+</source>
+        <translation>Licencia GPLv3+: GNU GPL verzie 3 alebo neskoršej &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je slobodný softvér: smiete ho meniť a šíriť ďalej.
+Neposkytuje sa naň ŽIADNA ZÁRUKA, nakoľko to zákon dovoľuje.
+</translation>
+    </message>
 </context>
 <context>
     <name>tamsel::window::HelpDialog</name>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <source>přechod mezi tlačítkem START/STOP a posuvníkem napětí</source>
-        <translation>prechod medzi tlačidlom ŠTART/STOP a posuvníkom napätia</translation>
-    </message>
-    <message>
-        <source>Mezerník</source>
-        <translation>Medzerník</translation>
-    </message>
-    <message>
-        <source>stiskne START/STOP, je-li na tlačítku fokus</source>
-        <translation>stlačí ŠTART/STOP, ak je na tlačidle fokus</translation>
-    </message>
-    <message>
-        <source>← ↑ Page Up</source>
-        <translation>← ↑ Page Up</translation>
-    </message>
-    <message>
-        <source>napětí o 0,1 V nižší (posuvník má fokus)</source>
-        <translation>napätie o 0,1 V nižšie (posuvník má fokus)</translation>
-    </message>
-    <message>
-        <source>→ ↓ Page Down</source>
-        <translation>→ ↓ Page Down</translation>
-    </message>
-    <message>
-        <source>napětí o 0,1 V vyšší (posuvník má fokus)</source>
-        <translation>napätie o 0,1 V vyššie (posuvník má fokus)</translation>
-    </message>
-    <message>
-        <source>Home / End</source>
-        <translation>Home / End</translation>
-    </message>
-    <message>
-        <source>napětí −2,0 V / +0,4 V</source>
-        <translation>napätie −2,0 V / +0,4 V</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>tato nápověda</source>
-        <translation>tento pomocník</translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation>F2</translation>
-    </message>
-    <message>
-        <source>další jazyk: čeština, slovenština, ukrajinština, polština, němčina, angličtina</source>
-        <translation>ďalší jazyk: čeština, slovenčina, ukrajinčina, poľština, nemčina, angličtina</translation>
-    </message>
-    <message>
-        <source>P / Pause</source>
-        <translation>P / Pause</translation>
-    </message>
-    <message>
-        <source>pozastaví všechny animace; další stisk je rozběhne tam, kde se zastavily</source>
-        <translation>pozastaví všetky animácie; ďalšie stlačenie ich rozbehne tam, kde sa zastavili</translation>
-    </message>
-    <message>
-        <source>N / .</source>
-        <translation>N / .</translation>
-    </message>
-    <message>
-        <source>při pozastavení posune animaci o jeden krok</source>
-        <translation>počas pozastavenia posunie animáciu o jeden krok</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>popisky všech částí obrázku (pro projektor); znovu L je skryje</source>
-        <translation>popisy všetkých častí obrázka (pre projektor); ďalšie L ich skryje</translation>
-    </message>
-    <message>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
-        <source>zkopíruje obrázek okna do schránky</source>
-        <translation>skopíruje obrázok okna do schránky</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>uloží obrázek okna jako soubor PNG</source>
-        <translation>uloží obrázok okna ako súbor PNG</translation>
-    </message>
     <message>
         <source>Výuková simulace kontaktu kovu s polovodičem typu N – Schottkyho diody.</source>
         <translation>Výučbová simulácia kontaktu kovu s polovodičom typu N – Schottkyho diódy.</translation>
@@ -644,6 +789,30 @@ Bez volieb otvorí okno programu; v ňom kláves F1 zobrazí pomocníka.</transl
         <source>Zavřít</source>
         <translation>Zavrieť</translation>
     </message>
+    <message>
+        <source>Průběh hodiny</source>
+        <translation>Priebeh hodiny</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Odděleně:&lt;/b&gt; kov a polovodič jsou od sebe, pásy jsou rovné a Fermiho hladina kovu leží níž než Fermiho hladina polovodiče.</source>
+        <translation>&lt;b&gt;Oddelene:&lt;/b&gt; kov a polovodič sú od seba, pásy sú rovné a Fermiho hladina kovu leží nižšie než Fermiho hladina polovodiča.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;START:&lt;/b&gt; materiály se dotknou. Elektrony přecházejí z polovodiče do kovu, dokud se Fermiho hladiny nevyrovnají; u kontaktu zůstanou kladné donorové ionty v ochuzené vrstvě a pásy se ohnou – vznikne bariéra.</source>
+        <translation>&lt;b&gt;ŠTART:&lt;/b&gt; materiály sa dotknú. Elektróny prechádzajú z polovodiča do kovu, kým sa Fermiho hladiny nevyrovnajú; pri kontakte zostanú kladné donorové ióny v ochudobnenej vrstve a pásy sa ohnú – vznikne bariéra.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Závěrný směr&lt;/b&gt; (posuvník doleva, až −2,0 V): minus na kovu. Ochuzená vrstva se rozšíří, bariéra pro elektrony z polovodiče vzroste a proud prakticky neteče.</source>
+        <translation>&lt;b&gt;Záverný smer&lt;/b&gt; (posuvník doľava, až −2,0 V): mínus na kove. Ochudobnená vrstva sa rozšíri, bariéra pre elektróny z polovodiča vzrastie a prúd prakticky netečie.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Propustný směr&lt;/b&gt; (posuvník doprava, až +0,4 V): plus na kovu. Ochuzená vrstva se zúží a bariéra klesne; při +0,3 V a +0,4 V elektrony proudí do kovu a obvodem teče proud. Pracovní bod stoupá po charakteristice.</source>
+        <translation>&lt;b&gt;Priepustný smer&lt;/b&gt; (posuvník doprava, až +0,4 V): plus na kove. Ochudobnená vrstva sa zúži a bariéra klesne; pri +0,3 V a +0,4 V elektróny prúdia do kovu a obvodom tečie prúd. Pracovný bod stúpa po charakteristike.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;STOP&lt;/b&gt; materiály opět oddělí; START celý děj zopakuje.</source>
+        <translation>&lt;b&gt;STOP&lt;/b&gt; materiály znova oddelí; ŠTART celý dej zopakuje.</translation>
+    </message>
 </context>
 <context>
     <name>tamsel::window::PauseControl</name>
@@ -691,6 +860,22 @@ Bez volieb otvorí okno programu; v ňom kláves F1 zobrazí pomocníka.</transl
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>Nahradit soubor?</source>
+        <translation>Nahradiť súbor?</translation>
+    </message>
+    <message>
+        <source>Soubor
+%1
+už existuje. Chcete ho nahradit novým obrázkem?</source>
+        <translation>Súbor
+%1
+už existuje. Chcete ho nahradiť novým obrázkom?</translation>
+    </message>
+    <message>
+        <source>Soubor tohoto jména už existuje.</source>
+        <translation>Súbor s týmto názvom už existuje.</translation>
     </message>
 </context>
 </TS>

@@ -408,6 +408,233 @@ hodinových ručiček</source>
     </message>
 </context>
 <context>
+    <name>KeyMap</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>přechod mezi tlačítkem START/STOP a posuvníkem napětí</source>
+        <translation>перехід між кнопкою ПУСК/СТОП і повзунком напруги</translation>
+    </message>
+    <message>
+        <source>Mezerník</source>
+        <translation>Пробіл</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>numerický Enter</source>
+        <translation>Enter на цифровій клавіатурі</translation>
+    </message>
+    <message>
+        <source>stiskne START/STOP, je-li na tlačítku fokus</source>
+        <translation>натискає ПУСК/СТОП, коли кнопка у фокусі</translation>
+    </message>
+    <message>
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>napětí o 0,1 V nižší (posuvník má fokus)</source>
+        <translation>напруга на 0,1 В нижча (повзунок у фокусі)</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>napětí o 0,1 V vyšší (posuvník má fokus)</source>
+        <translation>напруга на 0,1 В вища (повзунок у фокусі)</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>napětí −2,0 V (posuvník má fokus)</source>
+        <translation>напруга −2,0 В (повзунок у фокусі)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>napětí +0,4 V (posuvník má fokus)</source>
+        <translation>напруга +0,4 В (повзунок у фокусі)</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>otevře nápovědu</source>
+        <translation>відкриває довідку</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>další jazyk: čeština, slovenština, ukrajinština, polština, němčina, angličtina</source>
+        <translation>наступна мова: чеська, словацька, українська, польська, німецька, англійська</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>pozastaví všechny animace; znovu je pustí dál, kde stály</source>
+        <translation>призупиняє всі анімації; повторне натискання продовжує їх з того місця, де вони зупинилися</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>za pauzy posune animaci o jeden krok</source>
+        <translation>під час паузи просуває анімацію на один крок</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>popisky všech částí obrázku (pro projektor); znovu L je skryje</source>
+        <translation>підписи всіх частин зображення (для проєктора); повторне L їх ховає</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>zkopíruje obrázek okna do schránky</source>
+        <translation>копіює зображення вікна в буфер обміну</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>zkopíruje obrázek okna dvakrát větší, ostrý, pro prezentace</source>
+        <translation>копіює зображення вікна вдвічі більше, чітке, для презентацій</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>uloží obrázek okna jako soubor PNG</source>
+        <translation>зберігає зображення вікна як файл PNG</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>prezentace: okno zvětšené, jak nejvíc to jde, na celé obrazovce; znovu F11 ji ukončí</source>
+        <translation>презентація: вікно збільшене якнайбільше, на весь екран; повторне F11 її завершує</translation>
+    </message>
+    <message>
+        <source>dvojklik</source>
+        <translation>подвійне клацання</translation>
+    </message>
+    <message>
+        <source>na bílém pozadí okna spustí prezentaci; v prezentaci (i na jejích šedých okrajích) ji ukončí</source>
+        <translation>на білому тлі вікна запускає презентацію; у презентації (і на її сірих полях) її завершує</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci: okno je zase takové, jaké bylo</source>
+        <translation>завершує презентацію: вікно знову таке, як було</translation>
+    </message>
+    <message>
+        <source>Ctrl+plus</source>
+        <translation>Ctrl+плюс</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>okno dvakrát, pak třikrát větší, pokud se vejde na obrazovku</source>
+        <translation>вікно вдвічі, потім утричі більше, якщо вміщується на екрані</translation>
+    </message>
+    <message>
+        <source>Ctrl+minus</source>
+        <translation>Ctrl+мінус</translation>
+    </message>
+    <message>
+        <source>okno o stupeň menší</source>
+        <translation>вікно на крок менше</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>okno v původní velikosti</source>
+        <translation>вікно в початковому розмірі</translation>
+    </message>
+</context>
+<context>
+    <name>PictureName</name>
+    <message>
+        <source>od sebe</source>
+        <extracomment>A word of the file name offered for the window&apos;s picture (tamsel-&lt;word&gt;.png): the metal and the semiconductor apart. Write it in ASCII letters, digits and hyphens where you can: other letters lose their accents or are left out of the name, to keep it safe on every file system.</extracomment>
+        <translation>okremo</translation>
+    </message>
+    <message>
+        <source>spojování</source>
+        <extracomment>A word of the file name offered for the window&apos;s picture (tamsel-&lt;word&gt;.png): the contact forming. Write it in ASCII letters, digits and hyphens where you can: other letters lose their accents or are left out of the name, to keep it safe on every file system.</extracomment>
+        <translation>ziednannia</translation>
+    </message>
+    <message>
+        <source>kontakt</source>
+        <extracomment>A word of the file name offered for the window&apos;s picture (tamsel-&lt;word&gt;-minus-1.0V.png): the materials in contact. Write it in ASCII letters, digits and hyphens where you can: other letters lose their accents or are left out of the name, to keep it safe on every file system.</extracomment>
+        <translation>kontakt</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>The sign of a reverse bias in the file name offered for the window&apos;s picture (tamsel-contact-&lt;word&gt;-1.0V.png). Write it in ASCII letters, digits and hyphens where you can, to keep the name safe on every file system.</extracomment>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The sign of a forward bias in the file name offered for the window&apos;s picture (tamsel-contact-&lt;word&gt;-0.4V.png). Write it in ASCII letters, digits and hyphens where you can, to keep the name safe on every file system.</extracomment>
+        <translation>plius</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Koncentrace elektronů</source>
@@ -485,105 +712,23 @@ Bez voleb otevře okno programu; v něm klávesa F1 ukáže nápovědu.</source>
         <source>Program nečte žádné soubory ani jiné argumenty: %1</source>
         <translation>Програма не читає жодних файлів чи інших аргументів: %1</translation>
     </message>
+    <message>
+        <source>Klávesy v okně:</source>
+        <translation>Клавіші у вікні:</translation>
+    </message>
+    <message>
+        <source>Licence GPLv3+: GNU GPL verze 3 nebo pozdější &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je svobodný software: smíte jej měnit a šířit dál.
+Není na něj ŽÁDNÁ ZÁRUKA, nakolik to zákon dovoluje.
+</source>
+        <translation>Ліцензія GPLv3+: GNU GPL версії 3 або пізнішої &lt;https://gnu.org/licenses/gpl.html&gt;.
+Це вільне програмне забезпечення: ви можете змінювати та поширювати його.
+Немає ЖОДНИХ ГАРАНТІЙ, наскільки це дозволяє закон.
+</translation>
+    </message>
 </context>
 <context>
     <name>tamsel::window::HelpDialog</name>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <source>přechod mezi tlačítkem START/STOP a posuvníkem napětí</source>
-        <translation>перехід між кнопкою ПУСК/СТОП і повзунком напруги</translation>
-    </message>
-    <message>
-        <source>Mezerník</source>
-        <translation>Пробіл</translation>
-    </message>
-    <message>
-        <source>stiskne START/STOP, je-li na tlačítku fokus</source>
-        <translation>натискає ПУСК/СТОП, коли кнопка у фокусі</translation>
-    </message>
-    <message>
-        <source>← ↑ Page Up</source>
-        <translation>← ↑ Page Up</translation>
-    </message>
-    <message>
-        <source>napětí o 0,1 V nižší (posuvník má fokus)</source>
-        <translation>напруга на 0,1 В нижча (повзунок у фокусі)</translation>
-    </message>
-    <message>
-        <source>→ ↓ Page Down</source>
-        <translation>→ ↓ Page Down</translation>
-    </message>
-    <message>
-        <source>napětí o 0,1 V vyšší (posuvník má fokus)</source>
-        <translation>напруга на 0,1 В вища (повзунок у фокусі)</translation>
-    </message>
-    <message>
-        <source>Home / End</source>
-        <translation>Home / End</translation>
-    </message>
-    <message>
-        <source>napětí −2,0 V / +0,4 V</source>
-        <translation>напруга −2,0 В / +0,4 В</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>tato nápověda</source>
-        <translation>ця довідка</translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation>F2</translation>
-    </message>
-    <message>
-        <source>další jazyk: čeština, slovenština, ukrajinština, polština, němčina, angličtina</source>
-        <translation>наступна мова: чеська, словацька, українська, польська, німецька, англійська</translation>
-    </message>
-    <message>
-        <source>P / Pause</source>
-        <translation>P / Pause</translation>
-    </message>
-    <message>
-        <source>pozastaví všechny animace; další stisk je rozběhne tam, kde se zastavily</source>
-        <translation>призупиняє всі анімації; повторне натискання відновлює їх з того місця, де вони зупинилися</translation>
-    </message>
-    <message>
-        <source>N / .</source>
-        <translation>N / .</translation>
-    </message>
-    <message>
-        <source>při pozastavení posune animaci o jeden krok</source>
-        <translation>під час паузи просуває анімацію на один крок</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>popisky všech částí obrázku (pro projektor); znovu L je skryje</source>
-        <translation>підписи всіх частин зображення (для проєктора); повторне L їх ховає</translation>
-    </message>
-    <message>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
-        <source>zkopíruje obrázek okna do schránky</source>
-        <translation>копіює зображення вікна в буфер обміну</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>uloží obrázek okna jako soubor PNG</source>
-        <translation>зберігає зображення вікна як файл PNG</translation>
-    </message>
     <message>
         <source>Výuková simulace kontaktu kovu s polovodičem typu N – Schottkyho diody.</source>
         <translation>Навчальна симуляція контакту металу з напівпровідником n-типу – діода Шотткі.</translation>
@@ -644,6 +789,30 @@ Bez voleb otevře okno programu; v něm klávesa F1 ukáže nápovědu.</source>
         <source>Zavřít</source>
         <translation>Закрити</translation>
     </message>
+    <message>
+        <source>Průběh hodiny</source>
+        <translation>Урок у п&apos;яти кроках</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Odděleně:&lt;/b&gt; kov a polovodič jsou od sebe, pásy jsou rovné a Fermiho hladina kovu leží níž než Fermiho hladina polovodiče.</source>
+        <translation>&lt;b&gt;Окремо:&lt;/b&gt; метал і напівпровідник роз&apos;єднані, зони рівні, а рівень Фермі металу лежить нижче за рівень Фермі напівпровідника.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;START:&lt;/b&gt; materiály se dotknou. Elektrony přecházejí z polovodiče do kovu, dokud se Fermiho hladiny nevyrovnají; u kontaktu zůstanou kladné donorové ionty v ochuzené vrstvě a pásy se ohnou – vznikne bariéra.</source>
+        <translation>&lt;b&gt;ПУСК:&lt;/b&gt; матеріали торкаються. Електрони переходять з напівпровідника в метал, доки рівні Фермі не вирівняються; біля контакту в збідненому шарі залишаються додатні іони донорів, і зони згинаються – виникає бар&apos;єр.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Závěrný směr&lt;/b&gt; (posuvník doleva, až −2,0 V): minus na kovu. Ochuzená vrstva se rozšíří, bariéra pro elektrony z polovodiče vzroste a proud prakticky neteče.</source>
+        <translation>&lt;b&gt;Зворотний напрямок&lt;/b&gt; (повзунок ліворуч, до −2,0 В): мінус на металі. Збіднений шар розширюється, бар&apos;єр для електронів напівпровідника зростає, і струм практично не тече.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Propustný směr&lt;/b&gt; (posuvník doprava, až +0,4 V): plus na kovu. Ochuzená vrstva se zúží a bariéra klesne; při +0,3 V a +0,4 V elektrony proudí do kovu a obvodem teče proud. Pracovní bod stoupá po charakteristice.</source>
+        <translation>&lt;b&gt;Прямий напрямок&lt;/b&gt; (повзунок праворуч, до +0,4 В): плюс на металі. Збіднений шар звужується, і бар&apos;єр знижується; при +0,3 В і +0,4 В електрони рухаються в метал, і в колі тече струм. Робоча точка піднімається вздовж характеристики.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;STOP&lt;/b&gt; materiály opět oddělí; START celý děj zopakuje.</source>
+        <translation>&lt;b&gt;СТОП&lt;/b&gt; знову роз&apos;єднує матеріали; ПУСК повторює весь процес.</translation>
+    </message>
 </context>
 <context>
     <name>tamsel::window::PauseControl</name>
@@ -691,6 +860,22 @@ Bez voleb otevře okno programu; v něm klávesa F1 ukáže nápovědu.</source>
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>Nahradit soubor?</source>
+        <translation>Замінити файл?</translation>
+    </message>
+    <message>
+        <source>Soubor
+%1
+už existuje. Chcete ho nahradit novým obrázkem?</source>
+        <translation>Файл
+%1
+вже існує. Замінити його новим зображенням?</translation>
+    </message>
+    <message>
+        <source>Soubor tohoto jména už existuje.</source>
+        <translation>Файл з такою назвою вже існує.</translation>
     </message>
 </context>
 </TS>
