@@ -19,7 +19,7 @@ const QHash<char32_t, const char*>& Spellings() {
       {U'ß', "ss"},  {U'ł', "l"},   {U'đ', "d"},    {U'ø', "o"},  {U'æ', "ae"}, {U'œ', "oe"},
       {U'þ', "th"},  {U'ı', "i"},   {U'а', "a"},    {U'б', "b"},  {U'в', "v"},  {U'г', "h"},
       {U'ґ', "g"},   {U'д', "d"},   {U'е', "e"},    {U'є', "ie"}, {U'ж', "zh"}, {U'з', "z"},
-      {U'и', "y"},   {U'і', "i"},   {U'й', "i"},    {U'к', "k"},  {U'л', "l"},  {U'м', "m"},
+      {U'и', "y"},   {U'і', "i"},   {U'ї', "i"},    {U'й', "i"},    {U'к', "k"},  {U'л', "l"},  {U'м', "m"},
       {U'н', "n"},   {U'о', "o"},   {U'п', "p"},    {U'р', "r"},  {U'с', "s"},  {U'т', "t"},
       {U'у', "u"},   {U'ф', "f"},   {U'х', "kh"},   {U'ц', "ts"}, {U'ч', "ch"}, {U'ш', "sh"},
       {U'щ', "shch"}, {U'ь', ""},   {U'ю', "iu"},   {U'я', "ia"}, {U'ы', "y"},  {U'э', "e"},
@@ -82,7 +82,10 @@ QString PictureName::Safe(const QString& word) {
   QString safe;
   for (char32_t c : spelt.normalized(QString::NormalizationForm_KD).toLower().toUcs4()) {
     const QChar::Category category = QChar::category(c);
-    if (SafeLetter(c)) {
+    const auto spelling = Spellings().constFind(c);
+    if (spelling != Spellings().constEnd()) {
+      safe += QLatin1String(spelling.value());  // what the decomposition left, as ё leaves е
+    } else if (SafeLetter(c)) {
       // One '-' or '.' between two parts, never two in a row.
       if ((c == U'-' || c == U'.') && (safe.isEmpty() || safe.endsWith(u'-') || safe.endsWith(u'.'))) continue;
       safe += QChar(c);

@@ -380,8 +380,11 @@ TEST_F(PictureCopyTest, TheFileDialogOpensWhereAndWithTheNameOffered) {
   FormContact();
   WalkTo(-10);
   {
-    const auto dialog = PictureCopy::FileDialog(*form, copy().StartFolder(), copy().SuggestedName());
-    EXPECT_EQ(dialog->parentWidget(), form.get());
+    // Over a window not on screen: the offscreen platform warns of a dialog
+    // over one that is.
+    QWidget parent;
+    const auto dialog = PictureCopy::FileDialog(parent, copy().StartFolder(), copy().SuggestedName());
+    EXPECT_EQ(dialog->parentWidget(), &parent);
     EXPECT_EQ(dialog->directory(), QDir(pictures));
     EXPECT_EQ(dialog->selectedFiles(),
               QStringList{QDir(pictures).filePath(QStringLiteral("tamsel-kontakt-minus-1.0V.png"))});
