@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target render_window
-QT_QPA_PLATFORM=offscreen ./build/tests/ui/render_window docs/screenshots
+QT_QPA_PLATFORM=offscreen ./build/tests/window/render_window docs/screenshots
 ls docs/screenshots

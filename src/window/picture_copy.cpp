@@ -18,7 +18,6 @@
 #include "window/key_map.h"
 #include "window/overlay.h"
 #include "window/picture_name.h"
-#include "window/sharp_scaling.h"
 
 namespace tamsel::window {
 
@@ -89,13 +88,10 @@ QImage PictureCopy::Picture() const {
 }
 
 QImage PictureCopy::DoublePicture() const {
-  // At a factor of 2 the sharp scaling repeats each pixel, so lines stay
-  // lines and letters stay crisp on a slide.
+  // At a whole factor the sharp scaling is each pixel repeated: a 2 x 2
+  // block, so lines stay lines and letters stay crisp on a slide.
   const QImage picture = Picture();
-  const QSize size = picture.size() * 2;
-  QImage twice(size, QImage::Format_RGB32);
-  SharpScaling(picture.size(), size).Scale(picture, QRect(QPoint(), size), twice);
-  return twice;
+  return picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 void PictureCopy::CopyToClipboard() { QGuiApplication::clipboard()->setImage(Picture()); }

@@ -176,7 +176,9 @@ TEST_F(PictureCopyTest, AnOldPictureStaysUnlessTheUserSaysToReplaceIt) {
     EXPECT_EQ(offered[1], old) << "the dialog came back somewhere else";
     EXPECT_EQ(Read(old), oldPicture) << "the old file changed";
     EXPECT_EQ(Listing(place.path()), row.listing);
-    if (!then.isEmpty()) EXPECT_EQ(Read(then), Render());
+    if (!then.isEmpty()) {
+      EXPECT_EQ(Read(then), Render());
+    }
     EXPECT_TRUE(errors.isEmpty());
   }
 }
