@@ -199,7 +199,7 @@ check((value.minimumValue, value.maximumValue) == (-2.0, 0.4), "the bar runs fro
 check(abs(value.minimumIncrement - 0.1) < 1e-9, "in steps of 0,1 V")
 check(value.currentValue == 0.0 and text.getText(0, -1) == "0,0 V", "the bar's value is spoken in volts")
 check(not has_state(bar, pyatspi.STATE_ENABLED), "the bar is disabled while apart")
-check("od sebe" in description(band), "the band diagram says the materials are apart")
+check("oddělené" in description(band), "the band diagram says the materials are apart")
 for graphic in (chart, curve, circuit):
     check(description(graphic) != "", "the %s has a description" % graphic.name)
 

@@ -76,7 +76,7 @@ const TipRow kTips[] = {
     {"apart_band_gap", Setting::Apart, Fixed(InBox1(600, 135)), "Zakázaný pás", kNothing},
     {"apart_conduction_band", Setting::Apart, Fixed(InBox1(600, 30)), "Vodivostní pás", kNothing},
     {"apart_valence_band", Setting::Apart, Fixed(InBox1(600, 250)), "Valenční pás", kNothing},
-    {"apart_between_the_materials", Setting::Apart, Fixed(InBox1(416, 250)), "odděleně", kNothing, kWhite},
+    {"apart_between_the_materials", Setting::Apart, Fixed(InBox1(416, 250)), "oddělené", kNothing, kWhite},
     {"apart_no_depletion_layer", Setting::Apart, Fixed(InBox1(430, 300)), "Valenční pás", "Ochuzená", kWhite},
     {"apart_no_barrier", Setting::Apart, Fixed(InBox1(430, 72)), "Dno vodivostního pásu", "bariéra"},
     {"apart_metal", Setting::Apart, Fixed(InBox1(300, 60)), "Kov:", kNothing},
