@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_host.h"
+#include "lesson_tables.h"
 
 namespace tamsel {
 namespace {
@@ -128,9 +129,7 @@ TEST_F(BandGeometryTest, ComputingTwiceGivesIdenticalTables) {
 
 TEST_F(BandGeometryTest, DepletionEdgeForEveryStep) {
   ComputeAt(0);
-  const int expected[25] = {524, 524, 523, 521, 519, 517, 514, 511, 508, 504, 500, 496, 491,
-                            486, 481, 476, 470, 464, 458, 451, 445, 438, 431, 424, 416};
-  for (int b = -20; b <= 4; ++b) EXPECT_EQ(model.DepletionEdge(b), expected[b + 20]) << b;
+  for (int b = -20; b <= 4; ++b) EXPECT_EQ(model.DepletionEdge(b), lesson_tables::kDepletionEdge[b + 20]) << b;
 }
 
 TEST_F(BandGeometryTest, DepletionWidthDoesNotScaleWithThePaintBox) {

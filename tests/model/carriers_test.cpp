@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_host.h"
+#include "lesson_tables.h"
 
 namespace tamsel {
 namespace {
@@ -29,20 +30,13 @@ class CarriersTest : public ::testing::Test {
   Model model{host};
 };
 
-constexpr int kSteps[4] = {-20, 0, 3, 4};
+using lesson_tables::kTopSteps;
 
 TEST_F(CarriersTest, ElectronTopsInContact) {
-  struct Row {
-    int left;
-    int tops[4];
-  };
-  const Row rows[] = {{409, {132, 132, 132, 132}}, {410, {-10, 41, 62, 68}}, {423, {55, 60, 62, 63}},
-                      {424, {62, 62, 62, 62}},     {445, {152, 88, 62, 54}}, {460, {172, 94, 62, 52}},
-                      {600, {198, 102, 62, 50}},   {792, {202, 103, 62, 50}}};
-  for (int s = 0; s < 4; ++s) {
-    Prepare(1, kSteps[s]);
-    for (const Row& row : rows) {
-      SCOPED_TRACE(::testing::Message() << "step " << kSteps[s] << " left " << row.left);
+  for (std::size_t s = 0; s < kTopSteps.size(); ++s) {
+    Prepare(1, kTopSteps[s]);
+    for (const lesson_tables::TopRow& row : lesson_tables::kElectronTops) {
+      SCOPED_TRACE(::testing::Message() << "step " << kTopSteps[s] << " left " << row.left);
       // Any electron: the placement looks at nothing but the sprite's own Left.
       EXPECT_EQ(TopOf(1, row.left), row.tops[s]);
       EXPECT_EQ(TopOf(24, row.left), row.tops[s]);
@@ -51,21 +45,12 @@ TEST_F(CarriersTest, ElectronTopsInContact) {
 }
 
 TEST_F(CarriersTest, IonTopsInContact) {
-  struct Row {
-    int left;
-    int tops[4];
-  };
-  const Row rows[] = {{431, {206, 151, 128, 121}},
-                      {479, {241, 151, 114, 103}},
-                      {527, {247, 151, 111, 100}},
-                      {623, {251, 151, 110, 98}},
-                      {791, {253, 151, 109, 97}}};
   const int lastConductionY[4] = {211, 111, 70, 58};
-  for (int s = 0; s < 4; ++s) {
-    Prepare(1, kSteps[s]);
+  for (std::size_t s = 0; s < kTopSteps.size(); ++s) {
+    Prepare(1, kTopSteps[s]);
     EXPECT_EQ(model.BandPoints[kLastConductionPoint].y, lastConductionY[s]);
-    for (const Row& row : rows) {
-      SCOPED_TRACE(::testing::Message() << "step " << kSteps[s] << " left " << row.left);
+    for (const lesson_tables::TopRow& row : lesson_tables::kIonTops) {
+      SCOPED_TRACE(::testing::Message() << "step " << kTopSteps[s] << " left " << row.left);
       EXPECT_EQ(TopOf(25, row.left), row.tops[s]);
       EXPECT_EQ(TopOf(32, row.left), row.tops[s]);
     }

@@ -50,14 +50,10 @@ TEST_F(InitModelTest, HomeLeftIsReadFromTheSpritesAndContactLeftIsFixed) {
 
 TEST_F(InitModelTest, OperatingPointsForEveryStep) {
   model.InitModel();
-  const Point expected[25] = {{80, 115},  {83, 115},  {86, 115},  {89, 115},  {92, 115},
-                              {95, 115},  {98, 115},  {101, 115}, {104, 115}, {107, 115},
-                              {110, 115}, {113, 115}, {116, 115}, {119, 115}, {122, 115},
-                              {125, 115}, {128, 115}, {131, 113}, {134, 112}, {137, 106},
-                              {141, 102}, {153, 102}, {165, 102}, {177, 97},  {189, 59}};
   for (int i = -20; i <= 4; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(model.OperatingPoints[i], expected[i + 20]);
+    const lesson_tables::OperatingPointRow expected = lesson_tables::kOperatingPoints[i + 20];
+    EXPECT_EQ(model.OperatingPoints[i], (Point{expected.x, expected.y}));
   }
 }
 

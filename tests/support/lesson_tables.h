@@ -75,6 +75,42 @@ struct Image23Row {
 inline constexpr Image23Row kImage23AtBias[] = {{-20, 539}, {-15, 532}, {-10, 515}, {-5, 491},
                                                 {-2, 473},  {-1, 466},  {0, 460},   {1, 453}};
 
+// The far edge of the depletion layer (PaintBox1 x) for bias steps -20..4,
+// index step + 20, with the layout's PaintBox1 of 833 x 321.
+inline constexpr std::array<int, 25> kDepletionEdge = {524, 524, 523, 521, 519, 517, 514, 511, 508,
+                                                       504, 500, 496, 491, 486, 481, 476, 470, 464,
+                                                       458, 451, 445, 438, 431, 424, 416};
+
+// The operating point (PaintBox2 pixels) for positions -20..4, index
+// position + 20.
+struct OperatingPointRow {
+  int x;
+  int y;
+};
+inline constexpr std::array<OperatingPointRow, 25> kOperatingPoints = {{
+    {80, 115},  {83, 115},  {86, 115},  {89, 115},  {92, 115},  {95, 115},  {98, 115},
+    {101, 115}, {104, 115}, {107, 115}, {110, 115}, {113, 115}, {116, 115}, {119, 115},
+    {122, 115}, {125, 115}, {128, 115}, {131, 113}, {134, 112}, {137, 106}, {141, 102},
+    {153, 102}, {165, 102}, {177, 97},  {189, 59},
+}};
+
+// The heights the placement gives a sprite in contact by its Left, at the
+// four bias steps of kTopSteps.
+inline constexpr std::array<int, 4> kTopSteps = {-20, 0, 3, 4};
+struct TopRow {
+  int left;
+  std::array<int, 4> tops;
+};
+inline constexpr TopRow kElectronTops[] = {{409, {132, 132, 132, 132}}, {410, {-10, 41, 62, 68}},
+                                           {423, {55, 60, 62, 63}},     {424, {62, 62, 62, 62}},
+                                           {445, {152, 88, 62, 54}},    {460, {172, 94, 62, 52}},
+                                           {600, {198, 102, 62, 50}},   {792, {202, 103, 62, 50}}};
+inline constexpr TopRow kIonTops[] = {{431, {206, 151, 128, 121}},
+                                      {479, {241, 151, 114, 103}},
+                                      {527, {247, 151, 111, 100}},
+                                      {623, {251, 151, 110, 98}},
+                                      {791, {253, 151, 109, 97}}};
+
 // Where electrons 19, 20 and 21 stand after each position of the walk from
 // the contact positions at 0 down to -20 and back up to 2. Electron 19
 // follows the depletion edge (the table above); electron 20 is pushed from

@@ -63,31 +63,17 @@ TEST(OracleTest, BandSamplesAsTabled) {
 }
 
 TEST(OracleTest, DepletionEdgeAsTabled) {
-  const int edge[25] = {524, 524, 523, 521, 519, 517, 514, 511, 508, 504, 500, 496, 491,
-                        486, 481, 476, 470, 464, 458, 451, 445, 438, 431, 424, 416};
-  for (int b = -20; b <= 4; ++b) EXPECT_EQ(DepletionEdge(b), edge[b + 20]) << "bias " << b;
+  for (int b = -20; b <= 4; ++b) EXPECT_EQ(DepletionEdge(b), tables::kDepletionEdge[b + 20]) << "bias " << b;
 }
 
 TEST(OracleTest, SpriteTopsAsTabled) {
-  const int biases[4] = {-20, 0, 3, 4};
-  struct Row {
-    int left;
-    int top[4];
-  };
-  const Row electrons[] = {{409, {132, 132, 132, 132}}, {410, {-10, 41, 62, 68}}, {423, {55, 60, 62, 63}},
-                           {424, {62, 62, 62, 62}},     {445, {152, 88, 62, 54}}, {460, {172, 94, 62, 52}},
-                           {600, {198, 102, 62, 50}},   {792, {202, 103, 62, 50}}};
-  const Row ions[] = {{431, {206, 151, 128, 121}},
-                      {479, {241, 151, 114, 103}},
-                      {527, {247, 151, 111, 100}},
-                      {623, {251, 151, 110, 98}},
-                      {791, {253, 151, 109, 97}}};
-  for (int j = 0; j < 4; ++j) {
-    SCOPED_TRACE(::testing::Message() << "bias " << biases[j]);
-    for (const Row& row : electrons)
-      EXPECT_EQ(ElectronTop(1, biases[j], row.left), row.top[j]) << "electron at " << row.left;
-    for (const Row& row : ions)
-      EXPECT_EQ(IonTop(1, biases[j], row.left), row.top[j]) << "ion at " << row.left;
+  for (std::size_t j = 0; j < tables::kTopSteps.size(); ++j) {
+    const int bias = tables::kTopSteps[j];
+    SCOPED_TRACE(::testing::Message() << "bias " << bias);
+    for (const tables::TopRow& row : tables::kElectronTops)
+      EXPECT_EQ(ElectronTop(1, bias, row.left), row.tops[j]) << "electron at " << row.left;
+    for (const tables::TopRow& row : tables::kIonTops)
+      EXPECT_EQ(IonTop(1, bias, row.left), row.tops[j]) << "ion at " << row.left;
   }
   // Apart: three fixed heights.
   EXPECT_EQ(ElectronTop(0, 3, 419), 132);
@@ -106,13 +92,9 @@ TEST(OracleTest, ReadOutChartAndMarker) {
                                         {1, 34},   {2, 35},   {3, 36},   {4, 36}};
   for (auto [bias, chart] : charts) EXPECT_EQ(ChartFor(bias), chart) << "bias " << bias;
 
-  const int points[25][2] = {{80, 115},  {83, 115},  {86, 115},  {89, 115},  {92, 115},
-                             {95, 115},  {98, 115},  {101, 115}, {104, 115}, {107, 115},
-                             {110, 115}, {113, 115}, {116, 115}, {119, 115}, {122, 115},
-                             {125, 115}, {128, 115}, {131, 113}, {134, 112}, {137, 106},
-                             {141, 102}, {153, 102}, {165, 102}, {177, 97},  {189, 59}};
   for (int p = -20; p <= 4; ++p) {
-    EXPECT_EQ(OperatingPoint(p), std::make_pair(points[p + 20][0], points[p + 20][1])) << "position " << p;
+    const tables::OperatingPointRow point = tables::kOperatingPoints[p + 20];
+    EXPECT_EQ(OperatingPoint(p), std::make_pair(point.x, point.y)) << "position " << p;
   }
   // Each line from its first point up to, not including, its second.
   struct Line {
