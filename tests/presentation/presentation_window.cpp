@@ -354,7 +354,9 @@ TEST_F(PresentationTest, AClickOnStartWhereItIsShownStartsTheFormation) {
   ClickOnStage(kStart);
   EXPECT_EQ(form->Button1->Caption(), "STOP");
   EXPECT_TRUE(form->Timer2->Enabled());
-  for (int tick = 0; tick < 10; ++tick) form->Timer2Timer(nullptr);
+  // Timer2 really runs: on a loaded machine it may have ticked once already
+  // while the stage was painted, so the ticks go on until it stops.
+  for (int tick = 0; tick < 10 && form->Timer2->Enabled(); ++tick) form->Timer2Timer(nullptr);
   // The formation ends on the layout's own pixels: electron 18 at Left 402.
   EXPECT_EQ(ImageNumber(22)->Left(), 402);
   EXPECT_TRUE(form->ScrollBar1->Enabled());

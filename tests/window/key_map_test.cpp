@@ -16,8 +16,9 @@ namespace {
 
 constexpr KeyAction kEveryAction[] = {
     KeyAction::NextControl,    KeyAction::PressButton,     KeyAction::BiasLower, KeyAction::BiasHigher,
-    KeyAction::BiasLowest,     KeyAction::BiasHighest,     KeyAction::Help,      KeyAction::Pause,
-    KeyAction::Step,           KeyAction::Labels,          KeyAction::Copy,      KeyAction::Save,
+    KeyAction::BiasLowest,     KeyAction::BiasHighest,     KeyAction::Help,      KeyAction::NextLanguage,
+    KeyAction::Pause,          KeyAction::Step,            KeyAction::Labels,    KeyAction::Copy,
+    KeyAction::CopyDouble,     KeyAction::Save,
     KeyAction::FullScreen,     KeyAction::LeaveFullScreen, KeyAction::ZoomIn,    KeyAction::ZoomOut,
     KeyAction::ZoomAsDesigned, KeyAction::DoubleClick,
 };
@@ -61,12 +62,14 @@ TEST(KeyMap, HoldsEveryKeyTheWindowAnswersOnce) {
       {"Home", Qt::Key_Home, KeyAction::BiasLowest},
       {"End", Qt::Key_End, KeyAction::BiasHighest},
       {"F1", Qt::Key_F1, KeyAction::Help},
+      {"F2", Qt::Key_F2, KeyAction::NextLanguage},
       {"P", Qt::Key_P, KeyAction::Pause},
       {"Pause", Qt::Key_Pause, KeyAction::Pause},
       {"N", Qt::Key_N, KeyAction::Step},
       {"full stop", Qt::Key_Period, KeyAction::Step},
       {"L", Qt::Key_L, KeyAction::Labels},
       {"Ctrl+C", Qt::CTRL | Qt::Key_C, KeyAction::Copy},
+      {"Ctrl+Shift+C", Qt::CTRL | Qt::SHIFT | Qt::Key_C, KeyAction::CopyDouble},
       {"Ctrl+S", Qt::CTRL | Qt::Key_S, KeyAction::Save},
       {"F11", Qt::Key_F11, KeyAction::FullScreen},
       {"Esc", Qt::Key_Escape, KeyAction::LeaveFullScreen},
@@ -112,10 +115,16 @@ TEST_F(KeyMapWindowTest, TheWindowsShortcutsAreTheBoundRows) {
           << keys.toString().toStdString() << " is bound twice";
     }
   }
+  // The presentation binds its own rows when the program attaches it; the
+  // presentation's tests check those.
+  const auto presentation = [](KeyAction action) {
+    return action == KeyAction::FullScreen || action == KeyAction::LeaveFullScreen ||
+           action == KeyAction::ZoomIn || action == KeyAction::ZoomOut || action == KeyAction::ZoomAsDesigned;
+  };
   qsizetype bound = 0;
   for (const KeyRow& row : KeyMap::Rows()) {
     SCOPED_TRACE(KeyMap::Names(row).toStdString());
-    if (row.handledBy != HandledBy::Shortcut) {
+    if (row.handledBy != HandledBy::Shortcut || presentation(row.action)) {
       for (const Key& key : row.Keys()) EXPECT_FALSE(shortcutOf.contains(key.combination.toCombined()));
       continue;
     }

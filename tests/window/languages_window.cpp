@@ -1,6 +1,7 @@
 // The window in each of its six languages, and the switch between them
 // while it runs. A process of its own: the languages are installed into the
 // application, and the chart pictures are drawn in the language installed.
+#include <QKeySequence>
 #include <QShortcut>
 #include <QTranslator>
 #include <functional>
@@ -184,7 +185,10 @@ TEST_F(LanguagesTest, ASwitchedWindowEqualsOneMadeInItsLanguage) {
 
 // The open help is written again in the new language.
 TEST_F(LanguagesTest, TheOpenHelpFollowsTheSwitch) {
-  auto* f1 = form->findChild<QShortcut*>(QStringLiteral("helpKey"));
+  QShortcut* f1 = nullptr;
+  for (QShortcut* shortcut : form->findChildren<QShortcut*>()) {
+    if (shortcut->keys().contains(QKeySequence(Qt::Key_F1))) f1 = shortcut;
+  }
   ASSERT_NE(f1, nullptr);
   emit f1->activated();
   SwitchLanguage(*form, Language::English);
