@@ -8,6 +8,7 @@
 #include <QImageWriter>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
@@ -34,8 +35,12 @@ QString AskWithFileDialog(QWidget& parent) {
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   dialog.setDirectory(QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
   dialog.selectFile(QStringLiteral("tamsel.png"));
-  if (dialog.exec() != QDialog::Accepted) return QString();
-  return dialog.selectedFiles().value(0);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  // Each dialog draws its icons anew into Qt's pixmap cache, under keys of
+  // its own that no later dialog asks for: a few hundred kB a time, kept
+  // until the cache is full. The window's own pixmaps are quickly drawn again.
+  QPixmapCache::clear();
+  return accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 void WarnWithMessageBox(QWidget& parent, const QString& title, const QString& text) {
