@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
@@ -25,8 +26,12 @@ namespace {
 
 QString AskWithFileDialog(QWidget& parent, const QString& folder, const QString& name) {
   const auto dialog = PictureCopy::FileDialog(parent, folder, name);
-  if (dialog->exec() != QDialog::Accepted) return QString();
-  return dialog->selectedFiles().value(0);
+  const bool accepted = dialog->exec() == QDialog::Accepted;
+  // Each dialog draws its icons anew into Qt's pixmap cache, under keys of
+  // its own that no later dialog asks for: a few hundred kB a time, kept
+  // until the cache is full. The window's own pixmaps are quickly drawn again.
+  QPixmapCache::clear();
+  return accepted ? dialog->selectedFiles().value(0) : QString();
 }
 
 bool AskToReplace(QWidget& parent, const QString& path) {

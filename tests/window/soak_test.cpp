@@ -5,7 +5,6 @@
 // private dirty memory must not grow once the window has warmed up.
 #include <malloc.h>
 
-#include <QPixmapCache>
 #include <algorithm>
 #include <climits>
 #include <fstream>
@@ -15,32 +14,12 @@
 #include <string>
 
 #include "invariants.h"
+#include "private_dirty.h"
 #include "user.h"
 #include "window_fixture.h"
 
 namespace tamsel::window::testing {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMemoryIsMeasurable = false;  // the sanitizer's shadow and quarantine grow on their own
-#else
-constexpr bool kMemoryIsMeasurable = true;
-#endif
-
-// The process's private dirty memory in kB: every page it has written that is
-// its own, heap, large blocks mapped apart from the heap, and stacks alike.
-long PrivateDirtyKb() {
-  // What stays once Qt's cache of drawn pixmaps (bounded, emptied by time)
-  // is let go and the heap has given back the memory it holds free.
-  QPixmapCache::clear();
-  malloc_trim(0);
-  std::ifstream rollup("/proc/self/smaps_rollup");
-  std::string line;
-  while (std::getline(rollup, line)) {
-    if (line.rfind("Private_Dirty:", 0) == 0) return std::stol(line.substr(14));
-  }
-  return -1;
-}
 
 TEST(MemoryMeasureTest, SeesADeliberateOneMegabyteLeak) {
   if (!kMemoryIsMeasurable) GTEST_SKIP() << "not measured under AddressSanitizer";
