@@ -3,6 +3,7 @@
 //
 //   cpu_load animating SECONDS   in contact at +0.4 V, the current flowing
 //   cpu_load idle SECONDS        in contact at 0 V, nothing moving
+//   cpu_load presented SECONDS   as animating, presented full screen (F11)
 //
 // Prints "cpu-percent=… x-server-cpu-percent=… ticks=… private-dirty-kb=…":
 // the percentage of one core the program took (all its threads), the same for
@@ -23,6 +24,7 @@
 #include <string>
 
 #include "controls/look.h"
+#include "presentation/presentation.h"
 #include "window/form.h"
 #include "window_scenario.h"
 
@@ -74,8 +76,9 @@ void RunFor(double seconds) {
 int main(int argc, char** argv) {
   const bool animating = argc == 3 && std::strcmp(argv[1], "animating") == 0;
   const bool idle = argc == 3 && std::strcmp(argv[1], "idle") == 0;
-  if (!animating && !idle) {
-    std::fprintf(stderr, "usage: cpu_load animating|idle SECONDS\n");
+  const bool presented = argc == 3 && std::strcmp(argv[1], "presented") == 0;
+  if (!animating && !idle && !presented) {
+    std::fprintf(stderr, "usage: cpu_load animating|idle|presented SECONDS\n");
     return 2;
   }
   const double seconds = std::atof(argv[2]);
@@ -87,7 +90,10 @@ int main(int argc, char** argv) {
   tamsel::controls::ApplyLook(application);
   tamsel::bench::ShownWindow window;
   window.FormContact();
-  window.WalkTo(animating ? 4 : 0);
+  window.WalkTo(idle ? 0 : 4);
+  tamsel::presentation::Presentation* presentation =
+      presented ? tamsel::presentation::AttachPresentation(window.Form()) : nullptr;
+  if (presentation) presentation->ToggleFullScreen();
 
   tamsel::window::TForm1& form = window.Form();
   int ticks = 0;
@@ -112,5 +118,7 @@ int main(int argc, char** argv) {
       serverBefore < 0 || serverAfter < 0 ? -1 : 100.0 * (serverAfter - serverBefore) / wall;
   std::printf("cpu-percent=%.4f x-server-cpu-percent=%.4f ticks=%d private-dirty-kb=%lld\n",
               100.0 * cpu / wall, serverPercent, ticks, PrivateDirtyKilobytes());
+  // The window goes back to being a window of its own before it is destroyed.
+  if (presentation) presentation->LeaveFullScreen();
   return 0;
 }

@@ -11,9 +11,8 @@
 //       runs one operation COUNT times, for callgrind (valgrind
 //       --tool=callgrind presentation_bench ops ...): the counts are zeroed
 //       before the measured runs and dumped after them in a profile named
-//       "1x tick", "presented bias", ..., every thread counted (Qt hands
-//       large fills and blends to a pool of threads). Prints "paints=N", the
-//       paints of the shown window's widgets per run.
+//       "1x tick", "presented bias", ..., every thread counted. Prints
+//       "paints=N", the paints of the shown window's widgets per run.
 //   presentation_bench cpu SECONDS
 //       prints "cpu-percent=... ticks=..." for the presentation at +0.4 V
 //
@@ -44,14 +43,14 @@
 #endif
 
 #include "controls/look.h"
+#include "presentation/presentation.h"
+#include "presentation/presentation_stage.h"
 #include "scenario.h"
 #include "window/form.h"
-#include "window/presentation.h"
-#include "window/presentation_stage.h"
 
 namespace {
 
-using tamsel::window::Presentation;
+using tamsel::presentation::Presentation;
 using tamsel::window::TForm1;
 
 // Counts the paints of the widgets of one window.
@@ -71,7 +70,7 @@ class PaintCounter : public QObject {
 };
 
 // A repaint reaches the screen through a few posted events: at 1x the
-// window's update request; presented also the scene's and the view's.
+// window's update request; presented also the scene's and the stage's.
 // Both are given the same passes.
 void Settle() {
   for (int pass = 0; pass < 4; ++pass) tamsel::scenario::Settle();
@@ -83,6 +82,7 @@ void Settle() {
 class Scene {
  public:
   explicit Scene(bool presented) : presented_(presented) {
+    tamsel::presentation::AttachPresentation(form_);
     form_.show();
     Settle();
     tamsel::scenario::FormContact(form_);
@@ -179,11 +179,11 @@ void RunFor(double seconds) {
 
 int Cpu(double seconds) {
   TForm1 form;
+  auto* presentation = tamsel::presentation::AttachPresentation(form);
   form.show();
   Settle();
   tamsel::scenario::FormContact(form);
   tamsel::scenario::WalkTo(form, 4);
-  auto* presentation = form.findChild<Presentation*>();
   presentation->ToggleFullScreen();
   int ticks = 0;
   const auto tick = form.Timer1->OnTimer;

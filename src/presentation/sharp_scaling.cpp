@@ -79,9 +79,8 @@ void SharpScaling::Enlarge(const QRect& box) {
 }
 
 // A pixel of the result mixes the two pixels of the enlarged picture nearest
-// its centre: where a source pixel's block lies on the result, and at most
-// one pixel of the result further at either side, never more, for below a
-// factor n the result's pixels are larger than the enlarged picture's.
+// its centre, and is at least as large as one of them: a source pixel reaches
+// the result's pixels its block covers, and one more at each side at most.
 QRect SharpScaling::TargetOf(const QRect& box) const {
   const double sx = static_cast<double>(target_.width()) / seen_.width();
   const double sy = static_cast<double>(target_.height()) / seen_.height();
