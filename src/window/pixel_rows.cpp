@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#if defined(__x86_64__) && defined(__GNUC__)
+// Not on Windows: MinGW's GCC keeps the stack 16-byte aligned only, so an
+// AVX2 value it spills there may fault, and a Windows program file has no
+// ifunc to pick a function's AVX2 copy at start-up.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(_WIN32)
 #include <immintrin.h>
 #define TAMSEL_HAS_AVX2_PATH 1
 #else
