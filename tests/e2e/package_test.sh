@@ -62,7 +62,8 @@ for file in /usr/bin/tamsel "/usr/share/applications/$id.desktop" "/usr/share/me
   [[ -e $file ]] || { echo "the package did not install $file"; exit 1; }
 done
 version=$(dpkg-query -W -f='${Version}' tamsel)
-[[ $(/usr/bin/tamsel --version) == "tamsel ${version%-*}" ]] || { echo "tamsel --version does not say ${version%-*}"; exit 1; }
+# The first line names the version; the licence follows it.
+[[ $(/usr/bin/tamsel --version | head -n 1) == "tamsel ${version%-*}" ]] || { echo "tamsel --version does not say ${version%-*}"; exit 1; }
 
 cat >"$work/see_window.sh" <<'INNER'
 set -euo pipefail
