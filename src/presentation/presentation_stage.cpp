@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tamsel::presentation {
 
@@ -127,6 +128,7 @@ void PresentationStage::Release() {
   scaling_.reset();
   rendered_ = QImage();
   pending_ = QRegion();
+  changed_.clear();
   content_ = QRect();
   if (!window) return;
   window->hide();
@@ -164,8 +166,10 @@ void PresentationStage::Relayout() {
   viewport()->update();
 }
 
-// The scene names the parts of the window that it repainted, in its own
-// coordinates, once the events of the moment are over.
+// The scene says what of the window changed, in its own coordinates, once
+// the events of the moment are over: the window's whole rectangle, for Qt's
+// scene keeps one rectangle round all that a window repainted. Which pixels
+// really changed the scaling finds by comparing.
 void PresentationStage::Changed(const QList<QRectF>& rects) {
   if (!item_ || !scaling_) return;
   const QRect layout(QPoint(0, 0), layout_);
@@ -175,8 +179,8 @@ void PresentationStage::Changed(const QList<QRectF>& rects) {
   Refresh();
 }
 
-// The parts the window repainted, rendered at 1x; the view's pixels of
-// those of their pixels that changed are painted again.
+// Those parts rendered at 1x; the view's pixels of those of their pixels
+// that changed are painted again.
 void PresentationStage::Refresh() {
   QWidget* held = Held();
   if (!held || !scaling_ || pending_.isEmpty()) return;
@@ -188,7 +192,8 @@ void PresentationStage::Refresh() {
   QRegion repaint;
   for (const QRect& part : parts) {
     for (const QRect& changed : scaling_->Update(rendered_, part)) {
-      repaint += Logical(scaling_->TargetOf(changed).translated(content_.topLeft()));
+      changed_.push_back(scaling_->TargetOf(changed).translated(content_.topLeft()));
+      repaint += Logical(changed_.back());
     }
   }
   viewport()->update(repaint);
@@ -199,23 +204,31 @@ QRect PresentationStage::Logical(const QRect& device) const {
   return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect();
 }
 
-// The margins in their colour, the rest the held window scaled.
+// The margins in their colour, the rest the held window scaled: the
+// rectangles that changed as they are (their parts outside the region are
+// left as they were by the paint's clip), and whatever else the region holds
+// rectangle by rectangle.
 void PresentationStage::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const qreal ratio = viewport()->devicePixelRatioF();
-  painter.setClipRegion(event->region());
   const QRegion content = scaling_ ? QRegion(Logical(content_)) : QRegion();
   for (const QRect& margin : event->region() - content) painter.fillRect(margin, kMargin);
+  const std::vector<QRect> changed = std::exchange(changed_, {});
   if (!scaling_) return;
+  QRegion rest = event->region() & content;
   // In the content's device pixels from here on.
   painter.scale(1 / ratio, 1 / ratio);
   painter.translate(content_.topLeft());
-  for (const QRect& part : event->region() & content) {
-    const QRect device = QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio)
-                             .toAlignedRect()
-                             .translated(-content_.topLeft()) &
-                         QRect(QPoint(0, 0), content_.size());
-    scaling_->Paint(painter, device);
+  const QRect inside(QPoint(0, 0), content_.size());
+  for (const QRect& device : changed) {
+    const QRect logical = Logical(device);
+    if (!rest.intersects(logical)) continue;
+    scaling_->Paint(painter, device.translated(-content_.topLeft()) & inside);
+    rest -= logical;
+  }
+  for (const QRect& part : rest) {
+    const QRect device = QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect();
+    scaling_->Paint(painter, device.translated(-content_.topLeft()) & inside);
   }
 }
 

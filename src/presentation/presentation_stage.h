@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "presentation/sharp_scaling.h"
 
@@ -86,6 +87,8 @@ class PresentationStage : public QGraphicsView {
   std::optional<SharpScaling> scaling_;
   QImage rendered_;  // the held window rendered at 1x where it repainted
   QRegion pending_;  // layout pixels the window repainted, not yet rendered
+  // The view's pixels that changed, device pixels, as the scaling named them.
+  std::vector<QRect> changed_;
   bool quitOnClose_ = true;
 };
 

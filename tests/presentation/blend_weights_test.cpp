@@ -9,10 +9,12 @@
 // floor(a (1 - q) + b q), where a and b are the two stripes' grey levels and
 // q = floor(256 w) / 256 for the definition's weight w; a pixel that shows
 // one stripe alone is that stripe's grey. Where 256 w lies within 1/8 of a
-// whole number, Qt's 16.16 fixed-point positions may tip the rounding to the
-// pixels before (at w = 0 exactly they always do, by Qt's 1/65536 nudge):
-// such a pixel mixing two stripes is left out, and one showing a stripe may
-// be a level off. A weight one 1/256 off fails.
+// whole number, Qt's 16.16 fixed-point positions (exact at the start of each
+// strip of 32 pixels the stage draws, then drifting a little) may tip the
+// rounding either way (at w = 0 exactly they always tip it to the
+// pixels before, by Qt's 1/65536 nudge): such a pixel mixing two stripes is
+// left out, and one showing a stripe may be a level off. A weight one 1/256
+// off fails.
 #include <QPainter>
 #include <QTest>
 #include <cmath>
