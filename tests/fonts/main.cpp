@@ -30,7 +30,7 @@ constexpr char kOtherConfiguration[] = R"(<?xml version="1.0"?>
 int main(int argc, char** argv) {
   const auto runtime = tamsel::test_support::PrepareQtTests();
   ::testing::InitGoogleTest(&argc, argv);
-  QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tamsel-tests-XXXXXX"));
+  QTemporaryDir folder(tamsel::test_support::TestFolderTemplate());
   QFile configuration(folder.filePath(QStringLiteral("fonts.conf")));
   if (!folder.isValid() || !configuration.open(QIODevice::WriteOnly) ||
       configuration.write(kOtherConfiguration) < 0) {

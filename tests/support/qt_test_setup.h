@@ -8,10 +8,40 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 namespace tamsel::test_support {
+
+// A test program's own folder in the temporary directory, named after its
+// process so that a later run can tell it from a living one's.
+inline QString TestFolderTemplate() {
+  return QDir::tempPath() + QStringLiteral("/tamsel-tests-%1-XXXXXX").arg(QCoreApplication::applicationPid());
+}
+
+// The folders of test programs that ended without removing them: killed on a
+// time-out, or stopped by a fatal warning or a crash, which run no
+// destructor. Each run removes those whose process is gone.
+inline void RemoveFoldersOfEndedTests() {
+#ifdef Q_OS_UNIX
+  const QDir temp(QDir::tempPath());
+  for (const QString& name : temp.entryList({QStringLiteral("tamsel-tests-*-*")}, QDir::Dirs)) {
+    bool number = false;
+    const qint64 pid = name.section(u'-', 2, 2).toLongLong(&number);
+    if (!number || pid <= 0) continue;
+    if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    QDir(temp.filePath(name)).removeRecursively();
+  }
+#endif
+}
 
 // Qt's platform (`platform` unless the environment names one), warnings
 // made fatal so that any warning fails the test that caused it, and a
@@ -20,8 +50,9 @@ namespace tamsel::test_support {
 inline std::unique_ptr<QTemporaryDir> PrepareQtTests(const char* platform = "offscreen") {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", platform);
   if (qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS")) qputenv("QT_FATAL_WARNINGS", "1");
+  RemoveFoldersOfEndedTests();
   if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return nullptr;
-  auto runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tamsel-tests-XXXXXX"));
+  auto runtime = std::make_unique<QTemporaryDir>(TestFolderTemplate());
   if (runtime->isValid()) qputenv("XDG_RUNTIME_DIR", QDir::toNativeSeparators(runtime->path()).toLocal8Bit());
   return runtime;
 }
