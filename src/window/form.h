@@ -31,6 +31,7 @@ using controls::Timer;
 using controls::VisualControl;
 
 struct ComponentSpec;
+enum class Language;
 
 // The one main window: 68 components laid out from the layout table, the
 // handlers, and the model they work on.
@@ -107,6 +108,9 @@ class TForm1 : public GraphicContainer, public LessonHost {
   void MakeTimer(const ComponentSpec& row);
   void Bind(const ComponentSpec& row, VisualControl* control, QWidget* widget);
   void WireEvents();
+  // The lesson's state put on the components; a change of language shows it
+  // again, in the new language's words.
+  friend void SwitchLanguage(TForm1& form, Language language);
   void ShowLesson();
 
   // The handlers' own way to move ScrollBar1, also while it is disabled; no

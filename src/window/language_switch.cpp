@@ -1,11 +1,8 @@
-// A change of language while the window runs. The handlers write their
-// texts through tr() when something happens, so a caption written before
-// the switch is in the old language: each one is traced back to the source
-// text it was made from (and the numbers in it) and written again in the
-// new language. Nothing else of the window changes.
+// A change of language while the window runs. The texts written before the
+// switch are in the old language: each is written again in the new one, the
+// lesson's from its state, the others from the layout and the pictures.
+// Nothing else of the window changes.
 #include <QApplication>
-#include <QPointer>
-#include <vector>
 
 #include "window/accessibility.h"
 #include "window/form.h"
@@ -18,59 +15,6 @@ namespace tamsel::window {
 
 namespace {
 
-// The texts that Label1 shows: the designed one before any bias (and after
-// STOP), and the read-out of each bias step, made as the scroll bar makes it
-// (bias_control.cpp).
-constexpr char kApartReadOut[] = QT_TRANSLATE_NOOP("TForm1", "Vnější napětí:  0,0V");
-
-QString ReadOut(int b) {
-  const int magnitude = b < 0 ? -b : b;
-  const QString volts = QString::number(magnitude / 10);
-  const QString tenths = QString::number(magnitude % 10);
-  return b < 0 ? TForm1::tr("Vnější napětí: -%1,%2 V").arg(volts, tenths)
-               : TForm1::tr("Vnější napětí:  %1,%2 V").arg(volts, tenths);
-}
-
-// What Label1 says, as the language-free thing it stands for: the designed
-// text, or the read-out of a bias step.
-struct ReadOutSource {
-  bool apart = true;
-  int biasStep = 0;
-  QString Text() const { return apart ? TForm1::tr(kApartReadOut) : ReadOut(biasStep); }
-  bool operator==(const ReadOutSource&) const = default;
-};
-
-// Where the designed text and the read-out of 0 V read alike (in English
-// both are "Bias voltage:  0.0 V"), the caption alone cannot tell them
-// apart. The switch remembers what it wrote last: while Label1 still shows
-// it, that is what it stands for, so a switch there and back restores the
-// very caption it had.
-struct Written {
-  QPointer<QWidget> label;
-  QString caption;
-  ReadOutSource source;
-};
-Written lastWritten;
-
-ReadOutSource SourceOfReadOut(const TForm1& form) {
-  const QString caption = form.Label1->Caption();
-  if (lastWritten.label == form.Label1 && lastWritten.caption == caption) return lastWritten.source;
-  std::vector<ReadOutSource> candidates;
-  // Apart, only STOP has written it; in contact, a read-out of 0 V is the
-  // likelier of the two.
-  const bool apart = form.model.ContactState == 0;
-  if (apart) candidates.push_back({true, 0});
-  for (int b = -20; b <= 4; ++b) candidates.push_back({false, b});
-  if (!apart) candidates.push_back({true, 0});
-  for (const ReadOutSource& candidate : candidates) {
-    if (candidate.Text() == caption) return candidate;
-  }
-  return {true, 0};
-}
-
-// START or STOP, whichever the caption shows (Button1Click reads it back).
-bool ShowsStart(const TForm1& form) { return form.Button1->Caption() == TForm1::tr("START"); }
-
 const ComponentSpec& RowOf(const char* name) {
   for (const ComponentSpec& row : Layout()) {
     if (QLatin1String(row.name) == QLatin1String(name)) return row;
@@ -78,10 +22,8 @@ const ComponentSpec& RowOf(const char* name) {
   return Layout().front();
 }
 
-void WriteCaptions(TForm1& form, bool start, const ReadOutSource& readOut) {
-  form.Button1->SetCaption(start ? TForm1::tr("START") : TForm1::tr("STOP"));
-  form.Label1->SetCaption(readOut.Text());
-  lastWritten = {form.Label1, form.Label1->Caption(), readOut};
+// The labels whose captions the layout gives.
+void WriteFixedCaptions(TForm1& form) {
   const std::pair<Label*, const char*> fixed[] = {
       {form.Label2, "Label2"}, {form.Label3, "Label3"}, {form.Label4, "Label4"}, {form.Label5, "Label5"}};
   for (const auto& [label, name] : fixed) label->SetCaption(TForm1::tr(RowOf(name).caption));
@@ -137,10 +79,11 @@ void RewriteHelp(TForm1& form) {
 }  // namespace
 
 void SwitchLanguage(TForm1& form, Language language) {
-  const bool start = ShowsStart(form);
-  const ReadOutSource readOut = SourceOfReadOut(form);
   InstallLanguage(*QCoreApplication::instance(), language);
-  WriteCaptions(form, start, readOut);
+  // START/STOP and the read-out follow from the lesson, which no language
+  // touches.
+  form.ShowLesson();
+  WriteFixedCaptions(form);
   RedrawPictures(form);
   DescribeForScreenReaders(form);
   RewriteHelp(form);
