@@ -1,14 +1,42 @@
-// Checks pictures the end-to-end tests saved:
+// Checks pictures the end-to-end tests saved, and reads the clipboard as
+// another program would:
 //   image_check same A B [A B ...]          every pair has the same pixels
 //   image_check count FILE RRGGBB>=N ...     how many pixels have a colour: at least (>=) or at most (<=) N
-// Prints what it found and exits 1 when a check fails, 2 on a bad call.
+//   image_check clipboard OUT.png            saves the X clipboard's image/png as it is offered
+// Prints what it found and exits 1 when a check fails or the clipboard has no
+// picture, 2 on a bad call.
+#include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+int SaveClipboard(const QString& path) {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data || !data->hasFormat(QStringLiteral("image/png"))) {
+    std::printf("no image/png on the clipboard; offered: %s\n",
+                data ? qPrintable(data->formats().join(QStringLiteral(", "))) : "nothing");
+    return 1;
+  }
+  const QByteArray png = data->data(QStringLiteral("image/png"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) {
+    std::printf("cannot write %s\n", qPrintable(path));
+    return 1;
+  }
+  const QImage image = QImage::fromData(png, "PNG");
+  if (image.isNull()) {
+    std::printf("the clipboard's image/png is not a PNG picture\n");
+    return 1;
+  }
+  std::printf("%dx%d\n", image.width(), image.height());
+  return 0;
+}
 
 QImage Load(const char* path) {
   QImage image(QString::fromLocal8Bit(path));
@@ -30,7 +58,13 @@ int Same(int count, char** paths) {
     }
     long differ = 0;
     for (int y = 0; y < a.height(); ++y) {
-      for (int x = 0; x < a.width(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+      for (int x = 0; x < a.width(); ++x) {
+        if (a.pixel(x, y) == b.pixel(x, y)) continue;
+        if (differ++ == 0) {
+          std::printf("first difference at (%d, %d): %06x and %06x\n", x, y, a.pixel(x, y) & 0xffffffu,
+                      b.pixel(x, y) & 0xffffffu);
+        }
+      }
     }
     std::printf("%s against %s: %ld pixels differ\n", paths[i + 1], paths[i], differ);
     all = all && differ == 0;
@@ -69,12 +103,14 @@ int Count(const char* path, int count, char** checks) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
+  qputenv("QT_QPA_PLATFORM", mode == QLatin1String("clipboard") ? "xcb" : "offscreen");
   int qtArgc = 1;
   QGuiApplication application(qtArgc, argv);
-  const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
+  if (mode == QLatin1String("clipboard") && argc == 3) return SaveClipboard(QString::fromLocal8Bit(argv[2]));
   if (mode == QLatin1String("same") && argc >= 4 && argc % 2 == 0) return Same(argc - 2, argv + 2);
   if (mode == QLatin1String("count") && argc >= 4) return Count(argv[2], argc - 3, argv + 3);
-  std::fprintf(stderr, "usage: image_check same A B [A B ...] | image_check count FILE RRGGBB>=N ...\n");
+  std::fprintf(stderr, "usage: image_check same A B [A B ...] | image_check count FILE RRGGBB>=N ... | "
+               "image_check clipboard OUT.png\n");
   return 2;
 }

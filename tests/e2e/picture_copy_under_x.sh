@@ -6,11 +6,11 @@
 # not replaced when the user says no, and once more to a place that cannot be
 # written, where a message box says so and is closed again. Nothing else may be
 # written.
-# Usage: picture_copy_under_x.sh TAMSEL SCREEN_PROBE PICTURE_PROBE
+# Usage: picture_copy_under_x.sh TAMSEL SCREEN_PROBE IMAGE_CHECK
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh" 1280x800x24 "$0" "$@"
 source "$(dirname "$0")/x_windows.sh"
-tamsel=$1 screen_probe=$2 picture_probe=$3
+tamsel=$1 screen_probe=$2 image_check=$3
 unset QT_QPA_PLATFORM QT_FATAL_WARNINGS QT_SCALE_FACTOR LC_ALL LC_MESSAGES
 # In Czech, as designed: the dialogs' titles below are Czech.
 export LANG=C.UTF-8 LANGUAGE=cs
@@ -37,7 +37,7 @@ keys_to() {
 copy_to() {
   keys_to "$window" ctrl+c
   for _ in $(seq 50); do
-    if "$picture_probe" clipboard "$1" >"$work/clipboard.txt"; then return 0; fi
+    if "$image_check" clipboard "$1" >"$work/clipboard.txt"; then return 0; fi
     sleep 0.2
   done
   echo "nothing came from the clipboard:"; cat "$work/clipboard.txt"
@@ -50,7 +50,7 @@ screen_to() {
   for _ in $(seq 50); do
     "$screen_probe" "$window" --save "$1" >/dev/null || true
     "$screen_probe" "$window" --save "$work/again.png" >/dev/null || true
-    "$picture_probe" same "$1" "$work/again.png" >/dev/null && return 0
+    "$image_check" same "$1" "$work/again.png" >/dev/null && return 0
     sleep 0.1
   done
   echo "the window does not settle"; exit 1
@@ -63,25 +63,25 @@ copy_to "$work/apart.png"
 size=$(cat "$work/clipboard.txt")
 [[ $size == 930x613 ]] || { echo "the clipboard's picture is $size, not 930x613"; exit 1; }
 screen_to "$work/screen.png"
-"$picture_probe" same "$work/apart.png" "$work/screen.png"
+"$image_check" same "$work/apart.png" "$work/screen.png"
 
 # L: the names as labels, which the copy shows as the screen does.
 keys_to "$window" l
 screen_to "$work/labelled_screen.png"
-if "$picture_probe" same "$work/labelled_screen.png" "$work/screen.png" >/dev/null; then
+if "$image_check" same "$work/labelled_screen.png" "$work/screen.png" >/dev/null; then
   echo "L showed no labels"; exit 1
 fi
 copy_to "$work/labelled.png"
-"$picture_probe" same "$work/labelled.png" "$work/labelled_screen.png"
+"$image_check" same "$work/labelled.png" "$work/labelled_screen.png"
 keys_to "$window" l
 screen_to "$work/unlabelled_screen.png"
-"$picture_probe" same "$work/unlabelled_screen.png" "$work/screen.png"
+"$image_check" same "$work/unlabelled_screen.png" "$work/screen.png"
 
 # P: the pause sign is on the screen but not in the copy.
 keys_to "$window" p
 "$screen_probe" "$window" 12 20 808080 >/dev/null || { sleep 0.5; "$screen_probe" "$window" 12 20 808080; }
 copy_to "$work/paused.png"
-"$picture_probe" same "$work/paused.png" "$work/apart.png"
+"$image_check" same "$work/paused.png" "$work/apart.png"
 keys_to "$window" p
 
 # The pointer resting on the band diagram (between the materials apart)
@@ -90,17 +90,17 @@ xdotool mousemove --window "$window" 464 200
 shown=
 for _ in $(seq 50); do
   "$screen_probe" "$window" --save "$work/tooltip.png" >/dev/null || true
-  if ! "$picture_probe" same "$work/tooltip.png" "$work/screen.png" >/dev/null; then shown=1; break; fi
+  if ! "$image_check" same "$work/tooltip.png" "$work/screen.png" >/dev/null; then shown=1; break; fi
   sleep 0.1
 done
 [[ -n $shown ]] || { echo "no tooltip appeared"; exit 1; }
 xdotool mousemove --window "$window" 900 590
 for _ in $(seq 100); do
   "$screen_probe" "$window" --save "$work/tooltip.png" >/dev/null || true
-  "$picture_probe" same "$work/tooltip.png" "$work/screen.png" >/dev/null && break
+  "$image_check" same "$work/tooltip.png" "$work/screen.png" >/dev/null && break
   sleep 0.1
 done
-"$picture_probe" same "$work/tooltip.png" "$work/screen.png" >/dev/null || { echo "the tooltip stayed"; exit 1; }
+"$image_check" same "$work/tooltip.png" "$work/screen.png" >/dev/null || { echo "the tooltip stayed"; exit 1; }
 
 # Ctrl+S: the file dialog opens in the Pictures folder with the name of the
 # state ready (apart, in Czech); Return saves.
@@ -109,7 +109,7 @@ keys_to "$window" ctrl+s
 dialog=$(window_named '^Ulo') || { echo "no file dialog appeared"; exit 1; }
 keys_to "$dialog" Return
 for _ in $(seq 100); do [[ -s $saved ]] && break; sleep 0.1; done
-"$picture_probe" same "$saved" "$work/apart.png"
+"$image_check" same "$saved" "$work/apart.png"
 window_gone '^Ulo' || { echo "the file dialog stayed open"; exit 1; }
 
 # The same name again: the program asks before it replaces the file; No brings
@@ -140,7 +140,7 @@ window_gone '^Obr' || { echo "the message box did not close"; exit 1; }
 kill -0 "$program" || { echo "the program ended"; exit 1; }
 [[ -f $HOME/notes && ! -s $HOME/notes ]] || { echo "the file in the way changed"; exit 1; }
 screen_to "$work/after.png"
-"$picture_probe" same "$work/after.png" "$work/screen.png"
+"$image_check" same "$work/after.png" "$work/screen.png"
 
 # The one file written is the picture asked for; no settings anywhere.
 written=$(cd "$work" && find home config -type f | sort | tr '\n' ' ')

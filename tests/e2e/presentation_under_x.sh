@@ -17,7 +17,7 @@ case $mode in
 esac
 source "$(dirname "$0")/x_session.sh" $screen "$0" "$@"
 source "$(dirname "$0")/x_windows.sh"
-tamsel=$2 probe=$3 scaled=$4 out=$5/$mode
+tamsel=$2 probe=$3 out=$4/$mode
 mkdir -p "$out"
 unset QT_QPA_PLATFORM QT_FATAL_WARNINGS QT_SCALE_FACTOR
 runtime=$(mktemp -d)
@@ -87,19 +87,19 @@ if [[ $mode == full-hd ]]; then
   xdotool key F11
   stage=$(shown_window 1920x1080)
   # 1080 / 569 across 1748 columns, 86 of margin at each side.
-  expect "$scaled" "$stage" presented_apart --margins $margin \
+  expect "$probe" "$stage" presented_apart --scaled --margins $margin \
     168 308 $sky  453 460 $red  458 68 $black  464 68 $white
 
   read -r x y < <(scaled_point 90 268 1920 1080)   # START
   xdotool mousemove --window "$stage" "$x" "$y" click 1
   # The contact: the fill reaches 444 of the band diagram, the marker stays at 0 V.
-  expect "$scaled" "$stage" presented_contact \
+  expect "$probe" "$stage" presented_contact --scaled \
     488 324 $green  493 324 $white  464 324 $black  453 460 $red
 
   xdotool windowfocus --sync "$stage"
   xdotool key Tab End
   # +0.4 V: no fill, the marker at (189, 59) of its paint box.
-  expect "$scaled" "$stage" presented_forward \
+  expect "$probe" "$stage" presented_forward --scaled \
     488 324 $white  466 324 $white  501 440 $red  480 419 $red  422 475 !$red
 
   xdotool key Escape
@@ -122,9 +122,9 @@ else
       "(left, right, top, bottom), on an 800 x 600 screen"
     exit 1
   fi
-  expect "$scaled" "$window" small_apart 168 308 $sky  480 250 $white
+  expect "$probe" "$window" small_apart --scaled 168 308 $sky  480 250 $white
   read -r x y < <(scaled_point 90 268 "$width" "$height")   # START
   xdotool mousemove --window "$window" "$x" "$y" click 1
-  expect "$scaled" "$window" small_contact 480 250 $green  485 300 $green  168 308 $sky
+  expect "$probe" "$window" small_contact --scaled 480 250 $green  485 300 $green  168 308 $sky
   echo "the window fits the small screen and works"
 fi

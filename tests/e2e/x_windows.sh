@@ -21,7 +21,7 @@ window_gone() {
   return 1
 }
 
-# Waits (up to 10 s) until a probe ($1: screen_probe or scaled_probe) finds
+# Waits (up to 10 s) until a probe ($1: screen_probe) finds
 # every given pixel of window $2 as given, then keeps its screenshot as
 # "$out/$3.png"; otherwise says what differs and ends the test.
 expect() {
