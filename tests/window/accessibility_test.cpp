@@ -10,6 +10,7 @@
 #include <map>
 
 #include "window/accessibility.h"
+#include "czech_source.h"
 #include "window_fixture.h"
 
 namespace tamsel::window::testing {
@@ -18,6 +19,10 @@ namespace {
 using Stage = Shown::Stage;
 
 const QString kMinus = QStringLiteral("\u2212");
+
+// The longer texts are named by their English translation and checked
+// against its Czech source.
+QString Cs(const char* english) { return test_support::CzechSource(QString::fromUtf8(english)); }
 
 QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
@@ -279,12 +284,12 @@ TEST_F(AccessibilityTest, TheWindowIsAWindowAndThePicturesAreNamedGraphics) {
     QRect box;  // the picture's, in the form's coordinates
   };
   const Row rows[] = {
-      {"band diagram", Window().BandDiagram(), QStringLiteral("Pásový diagram"), QRect(48, 8, 833, 321)},
-      {"concentration chart", Window().Chart(), QStringLiteral("Koncentrace elektronů"),
+      {"band diagram", Window().BandDiagram(), Cs("Energy-band diagram"), QRect(48, 8, 833, 321)},
+      {"concentration chart", Window().Chart(), Cs("Electron concentration"),
        QRect(600, 352, 305, 217)},
-      {"characteristic", Window().Characteristic(), QStringLiteral("Voltampérová charakteristika"),
+      {"characteristic", Window().Characteristic(), Cs("Current–voltage characteristic"),
        QRect(310, 353, 273, 209)},
-      {"circuit", Window().Circuit(), QStringLiteral("Obvod"), QRect(48, 400, 201, 169)},
+      {"circuit", Window().Circuit(), Cs("Circuit"), QRect(48, 400, 201, 169)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -354,106 +359,104 @@ TEST(DescriptionsTest, Voltages) {
 }
 
 TEST(DescriptionsTest, BandDiagram) {
-  const QString apart = QStringLiteral(
-      "Kov a polovodič typu N jsou oddělené. "
-      "Pásy jsou rovné a Fermiho hladina polovodiče leží výš než Fermiho hladina kovu.");
-  const QString forming = QStringLiteral(
-      "Kov a polovodič se spojují: elektrony přecházejí z polovodiče do kovu, "
-      "pásy se ohýbají a Fermiho hladiny se vyrovnávají.");
-  const QString reverse = QStringLiteral(
-      "Napětí je v závěrném směru: pásy se ohýbají víc a ochuzená vrstva je širší než při 0 V.");
-  const QString forward = QStringLiteral(
-      "Napětí je v propustném směru: pásy se ohýbají méně a ochuzená vrstva je užší než při 0 V.");
-  const QString flowing = QStringLiteral(
-      "Napětí je v propustném směru: ochuzená vrstva je velmi úzká a není vyznačena. "
-      "Elektrony proudí z polovodiče do kovu.");
+  const QString apart = Cs("The metal and the N-type semiconductor are separate.") + ' ' +
+                        Cs("The bands are flat, and the semiconductor's Fermi level lies above the metal's.");
+  const QString forming = Cs(
+      "The metal and the semiconductor are joining: electrons cross from the semiconductor into the metal, "
+      "the bands bend and the Fermi levels align.");
+  const QString reverse =
+      Cs("The bias is in the reverse direction: the bands bend more and the depletion layer is wider than at 0 V.");
+  const QString forward = Cs(
+      "The bias is in the forward direction: the bands bend less and the depletion layer is narrower than at 0 V.");
+  const QString flowing =
+      Cs("The bias is in the forward direction: the depletion layer is very narrow and is not shown.") + ' ' +
+      Cs("Electrons flow from the semiconductor into the metal.");
+  const auto inContact = [](const QString& volts) {
+    return Cs("The metal and the semiconductor are in contact, bias voltage %1.").arg(volts) + ' ';
+  };
   ExpectTexts(
       {
           {"apart", Showing(Stage::Apart, 0, 32), apart},
           {"apart after a STOP at -1,0 V", Showing(Stage::Apart, -10, 32, true), apart},
           {"forming from 0 V", Showing(Stage::Forming, 0, 32),
-           forming + QStringLiteral(" U rozhraní vzniká ochuzená vrstva.")},
+           forming + ' ' + Cs("A depletion layer forms at the junction.")},
           {"forming after a STOP at +0,3 V, which fills no layer",
            Showing(Stage::Forming, 3, 32, false, true), forming},
-          {"-2,0 V", Showing(Stage::Contact, -20, 38, true),
-           QStringLiteral("Kov a polovodič jsou ve styku, vnější napětí ") + kMinus + "2,0 V. " + reverse},
-          {"-0,1 V", Showing(Stage::Contact, -1, 37, true),
-           QStringLiteral("Kov a polovodič jsou ve styku, vnější napětí ") + kMinus + "0,1 V. " + reverse},
+          {"-2,0 V", Showing(Stage::Contact, -20, 38, true), inContact(kMinus + "2,0 V") + reverse},
+          {"-0,1 V", Showing(Stage::Contact, -1, 37, true), inContact(kMinus + "0,1 V") + reverse},
           {"0 V", Showing(Stage::Contact, 0, 33),
-           QStringLiteral("Kov a polovodič jsou ve styku, vnější napětí 0,0 V. "
-                          "Fermiho hladiny jsou vyrovnány a u rozhraní je ochuzená vrstva.")},
-          {"+0,2 V", Showing(Stage::Contact, 2, 35),
-           QStringLiteral("Kov a polovodič jsou ve styku, vnější napětí +0,2 V. ") + forward},
+           inContact("0,0 V") + Cs("The Fermi levels are aligned and there is a depletion layer at the junction.")},
+          {"+0,2 V", Showing(Stage::Contact, 2, 35), inContact("+0,2 V") + forward},
           {"+0,3 V with the current", Showing(Stage::Contact, 3, 36, false, true, true),
-           QStringLiteral("Kov a polovodič jsou ve styku, vnější napětí +0,3 V. ") + flowing},
+           inContact("+0,3 V") + flowing},
           {"+0,4 V with the current", Showing(Stage::Contact, 4, 36, false, true, true),
-           QStringLiteral("Kov a polovodič jsou ve styku, vnější napětí +0,4 V. ") + flowing},
+           inContact("+0,4 V") + flowing},
       },
       &Descriptions::BandDiagram);
 }
 
 TEST(DescriptionsTest, ConcentrationChart) {
+  const QString forward = Cs(
+      "Chart for %1 in the forward direction: the depletion layer is narrower and shallower than at 0 V.");
   ExpectTexts(
       {
           {"Image32, apart", Showing(Stage::Apart, 0, 32),
-           QStringLiteral("Materiály jsou oddělené: koncentrace elektronů je v kovu vysoká, v polovodiči nižší "
-                          "a až k povrchu stejná; ochuzená vrstva není.")},
+           Cs("The materials are separate: the electron concentration is high in the metal, lower in the "
+              "semiconductor and the same right up to its surface; there is no depletion layer.")},
           {"Image33, 0 V", Showing(Stage::Contact, 0, 33),
-           QStringLiteral("Graf pro 0 V: u rozhraní koncentrace elektronů v polovodiči prudce klesá, "
-                          "to je ochuzená vrstva.")},
-          {"Image34, +0,1 V", Showing(Stage::Contact, 1, 34),
-           QStringLiteral(
-               "Graf pro +0,1 V v propustném směru: ochuzená vrstva je užší a mělčí než při 0 V.")},
-          {"Image35, +0,2 V", Showing(Stage::Contact, 2, 35),
-           QStringLiteral(
-               "Graf pro +0,2 V v propustném směru: ochuzená vrstva je užší a mělčí než při 0 V.")},
+           Cs("Chart for 0 V: near the junction the electron concentration in the semiconductor falls steeply; "
+              "this is the depletion layer.")},
+          {"Image34, +0,1 V", Showing(Stage::Contact, 1, 34), forward.arg("+0,1 V")},
+          {"Image35, +0,2 V", Showing(Stage::Contact, 2, 35), forward.arg("+0,2 V")},
           {"Image36, +0,3 V and +0,4 V", Showing(Stage::Contact, 4, 36),
-           QStringLiteral(
-               "Graf pro +0,3 V a +0,4 V v propustném směru: ochuzená vrstva je velmi úzká a mělká.")},
+           Cs("Chart for %1 and %2 in the forward direction: the depletion layer is very narrow and shallow.")
+               .arg("+0,3 V", "+0,4 V")},
           {"Image37, -0,1 V to -1,0 V", Showing(Stage::Contact, -5, 37),
-           QStringLiteral("Graf pro ") + kMinus + "0,1 V až " + kMinus +
-               "1,0 V v závěrném směru: ochuzená vrstva je širší a hlubší než při 0 V."},
+           Cs("Chart for %1 to %2 in the reverse direction: the depletion layer is wider and deeper than at 0 V.")
+               .arg(kMinus + "0,1 V", kMinus + "1,0 V")},
           {"Image38, -1,1 V to -2,0 V", Showing(Stage::Contact, -15, 38),
-           QStringLiteral("Graf pro ") + kMinus + "1,1 V až " + kMinus +
-               "2,0 V v závěrném směru: ochuzená vrstva je ještě širší a koncentrace u rozhraní klesá "
-               "pod okraj grafu."},
+           Cs("Chart for %1 to %2 in the reverse direction: the depletion layer is wider still and the "
+              "concentration near the junction falls below the edge of the chart.")
+               .arg(kMinus + "1,1 V", kMinus + "2,0 V")},
       },
       &Descriptions::Chart);
 }
 
 TEST(DescriptionsTest, Characteristic) {
-  const QString point = QStringLiteral("Pracovní bod je vyznačen při ");
+  const auto point = [](const QString& volts) {
+    return Cs("The operating point is marked at %1.").arg(volts) + ' ';
+  };
+  const QString reverse = Cs("In the reverse direction only a tiny current flows, tens of nanoamperes at most.");
+  const QString overTen = Cs("In the forward direction a current of over ten milliamperes flows.");
   ExpectTexts(
       {
-          {"-2,0 V", Showing(Stage::Contact, -20, 38),
-           point + kMinus + "2,0 V. V závěrném směru teče jen nepatrný proud, nejvýš desítky nanoampér."},
-          {"-0,1 V", Showing(Stage::Contact, -1, 37),
-           point + kMinus + "0,1 V. V závěrném směru teče jen nepatrný proud, nejvýš desítky nanoampér."},
-          {"0 V at start-up", Showing(Stage::Apart, 0, 32), point + "0,0 V. Proud je nulový."},
+          {"-2,0 V", Showing(Stage::Contact, -20, 38), point(kMinus + "2,0 V") + reverse},
+          {"-0,1 V", Showing(Stage::Contact, -1, 37), point(kMinus + "0,1 V") + reverse},
+          {"0 V at start-up", Showing(Stage::Apart, 0, 32), point("0,0 V") + Cs("The current is zero.")},
           {"+0,2 V", Showing(Stage::Contact, 2, 35),
-           point + "+0,2 V. V propustném směru teče zatím jen zanedbatelný proud."},
+           point("+0,2 V") + Cs("In the forward direction the current is still negligible.")},
           {"+0,3 V", Showing(Stage::Contact, 3, 36),
-           point + "+0,3 V. V propustném směru teče proud několik miliampér."},
-          {"+0,4 V", Showing(Stage::Contact, 4, 36),
-           point + "+0,4 V. V propustném směru teče proud přes deset miliampér."},
+           point("+0,3 V") + Cs("In the forward direction a current of a few milliamperes flows.")},
+          {"+0,4 V", Showing(Stage::Contact, 4, 36), point("+0,4 V") + overTen},
           {"apart after a STOP at +0,4 V, the marker stays", Showing(Stage::Apart, 4, 32),
-           point + "+0,4 V. V propustném směru teče proud přes deset miliampér."},
+           point("+0,4 V") + overTen},
       },
       &Descriptions::Characteristic);
 }
 
 TEST(DescriptionsTest, Circuit) {
-  const QString forward = QStringLiteral("Baterie má kladný pól vlevo: dioda je zapojena v propustném směru.");
-  const QString reversed =
-      QStringLiteral("Baterie je obrácená, kladným pólem vpravo: dioda je zapojena v závěrném směru.");
+  const QString forward = Cs("The battery has its positive pole on the left, so the diode is forward biased.") + ' ';
+  const QString reversed = Cs("The battery is reversed, with its positive pole on the right: the diode is "
+                              "connected in the reverse direction.") + ' ';
+  const QString noCurrent = Cs("No current flows round the circuit.");
   ExpectTexts(
       {
-          {"no current", Showing(Stage::Apart, 0, 32), forward + " Obvodem neteče proud."},
-          {"reversed battery", Showing(Stage::Contact, -10, 37, true), reversed + " Obvodem neteče proud."},
+          {"no current", Showing(Stage::Apart, 0, 32), forward + noCurrent},
+          {"reversed battery", Showing(Stage::Contact, -10, 37, true), reversed + noCurrent},
           {"current flowing", Showing(Stage::Contact, 4, 36, false, true, true),
-           forward + " Obvodem teče proud po směru hodinových ručiček."},
+           forward + Cs("A current flows clockwise round the circuit.")},
           {"dashes left standing by a STOP", Showing(Stage::Apart, 3, 32, false, true, false),
-           forward + " Čárky proudu stojí: proud neteče."},
+           forward + Cs("The dashes that show the current stand still: no current flows.")},
       },
       &Descriptions::Circuit);
 }

@@ -18,6 +18,7 @@
 #include <ostream>
 #include <string>
 
+#include "czech_source.h"
 #include "window/name_tips.h"
 #include "window/pause_step.h"
 #include "window/picture_copy.h"
@@ -192,7 +193,7 @@ TEST_F(PictureCopyTest, TheWriteKeepsAFileItWasNotToldToReplace) {
   ASSERT_TRUE(old.save(path));
   QString reason;
   EXPECT_FALSE(PictureCopy::WritePng(Render(), path, PictureCopy::Existing::Keep, reason));
-  EXPECT_EQ(reason, QStringLiteral("Soubor tohoto jména už existuje."));
+  EXPECT_EQ(reason, test_support::CzechSource(QStringLiteral("A file with this name already exists.")));
   EXPECT_EQ(Read(path), old);
   EXPECT_EQ(Listing(folder.path()), QStringList{QStringLiteral("kept.png")});
 }
@@ -403,19 +404,19 @@ struct Unwritable {
   // Makes the place inside `root` and returns the file name to ask for;
   // empty if this system cannot make such a place.
   std::function<QString(const QString& root)> make;
-  QString reason;
+  const char* reason;  // in English; the window says its Czech source
 };
 
 const Unwritable kUnwritable[] = {
     {"missing_folder", [](const QString& root) { return root + QStringLiteral("/missing/window.png"); },
-     QStringLiteral("Složka neexistuje.")},
+     "The folder does not exist."},
     {"a_file_where_a_folder_should_be",
      [](const QString& root) {
        QFile file(root + QStringLiteral("/notes.txt"));
        if (!file.open(QIODevice::WriteOnly)) return QString();
        return root + QStringLiteral("/notes.txt/window.png");
      },
-     QStringLiteral("Část cesty je soubor, ne složka.")},
+     "Part of the path is a file, not a folder."},
     {"read_only_folder_with_an_old_picture",
      [](const QString& root) {
        const QString locked = root + QStringLiteral("/locked");
@@ -428,7 +429,7 @@ const Unwritable kUnwritable[] = {
        if (::access(locked.toLocal8Bit().constData(), W_OK) == 0) return QString();
        return locked + QStringLiteral("/window.png");
      },
-     QStringLiteral("Do složky nelze zapisovat.")},
+     "The folder cannot be written to."},
 };
 
 void PrintTo(const Unwritable& place, std::ostream* os) { *os << place.name; }
@@ -461,7 +462,7 @@ TEST_P(UnwritableTest, ASaveThatFailsSaysWhyAndChangesNothing) {
   ASSERT_EQ(errors.size(), 1);
   const QString message = errors.first();
   EXPECT_TRUE(message.contains(QDir::toNativeSeparators(answer))) << message.toStdString();
-  EXPECT_TRUE(message.contains(row.reason)) << message.toStdString();
+  EXPECT_TRUE(message.contains(test_support::CzechSource(QString::fromUtf8(row.reason)))) << message.toStdString();
   EXPECT_EQ(Listing(folder.path()), before);
   EXPECT_EQ(Listing(place), beforeInPlace);
   EXPECT_EQ(Read(answer), oldPicture) << "the old file changed";

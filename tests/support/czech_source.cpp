@@ -1,0 +1,51 @@
+#include "czech_source.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QMultiHash>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+namespace tamsel::test_support {
+
+namespace {
+
+// Each English translation with the sources it was made from, read once from
+// the English translation file built into the test program.
+const QMultiHash<QString, QString>& SourcesByEnglish() {
+  static const QMultiHash<QString, QString> sources = [] {
+    QMultiHash<QString, QString> read;
+    QFile file(QStringLiteral(":/tamsel_test/translations/tamsel_en.ts"));
+    if (!file.open(QIODevice::ReadOnly)) return read;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (!xml.isStartElement()) continue;
+      if (xml.name() == QLatin1String("source")) {
+        source = xml.readElementText();
+      } else if (xml.name() == QLatin1String("translation")) {
+        // A translation no longer in use is no text of the program.
+        const bool current = xml.attributes().value(QLatin1String("type")).isEmpty();
+        const QString english = xml.readElementText();
+        if (current) read.insert(english, source);
+      }
+    }
+    return read;
+  }();
+  return sources;
+}
+
+}  // namespace
+
+QString CzechSource(const QString& english) {
+  QStringList sources = SourcesByEnglish().values(english);
+  sources.removeDuplicates();  // one text in two places, as the chart's title
+  if (sources.size() != 1) {
+    ADD_FAILURE() << sources.size() << " messages translated into English as \"" << english.toStdString() << '"';
+    return {};
+  }
+  return sources.front();
+}
+
+}  // namespace tamsel::test_support

@@ -1,0 +1,16 @@
+// The tests name the program's longer sentences by their English
+// translation and check the window's Czech against the source text that the
+// English translation was made from, so the Czech stands in one place only:
+// the code, from which the translations' sources are extracted.
+#pragma once
+
+#include <QString>
+
+namespace tamsel::test_support {
+
+// The Czech source of the one message whose English translation is
+// `english`; the test fails (and an empty text comes back) where there is no
+// such message or more than one.
+QString CzechSource(const QString& english);
+
+}  // namespace tamsel::test_support
