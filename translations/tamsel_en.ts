@@ -640,6 +640,21 @@ clockwise</translation>
         <source>Koncentrace elektronů</source>
         <translation>Electron concentration</translation>
     </message>
+    <message>
+        <source>U</source>
+        <comment>the voltage axis&apos;s quantity, before its unit V</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>N/m</source>
+        <comment>the concentration axis: the electron concentration over m, to the power -3</comment>
+        <translation>n/m</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the curve&apos;s name: the electron concentration, with a lowered e</comment>
+        <translation>n</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -4,6 +4,8 @@
 // marker is drawn over this picture, at the axis and tick positions here.
 #include <array>
 
+#include <QCoreApplication>
+
 #include "assets/drawing.h"
 #include "assets/raster.h"
 #include "assets/text.h"
@@ -54,8 +56,8 @@ TextPiece Label(const char* text, InkBox box, int size = kLabelSize) {
 // An axis title: an italic quantity, a slash and a unit. The slash is set a
 // size larger and two pixels low, so that it reaches below the line as in the
 // charts' lettering.
-TextPiece Title(const char* quantity, const char* unit, InkBox box) {
-  return {{{QString::fromLatin1(quantity), kTitleSize, true, kTitleSpacing},
+TextPiece Title(const QString& quantity, const char* unit, InkBox box) {
+  return {{{quantity, kTitleSize, true, kTitleSpacing},
            {QStringLiteral("/"), kTitleSize + 2, false, kTitleSpacing, -2},
            {QString::fromLatin1(unit), kTitleSize, false, kTitleSpacing}},
           box};
@@ -73,9 +75,10 @@ void DrawTexts(QImage& image) {
       Label("-1", {106, 99, 113, 107}),
       Label("-2", {76, 99, 84, 107}),
       Label("-3", {46, 99, 54, 107}),
-      Title("I", "mA", {149, 10, 179, 21}),
-      Title("I", "nA", {150, 196, 175, 207}),
-      Title("U", "V", {214, 123, 238, 134}),
+      Title(QStringLiteral("I"), "mA", {149, 10, 179, 21}),
+      Title(QStringLiteral("I"), "nA", {150, 196, 175, 207}),
+      Title(QCoreApplication::translate("Pictures", "U", "the voltage axis's quantity, before its unit V"), "V",
+            {214, 123, 238, 134}),
   };
   for (const TextPiece& text : texts) {
     DrawText(image, text);

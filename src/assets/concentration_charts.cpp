@@ -132,7 +132,9 @@ void DrawYAxis(QImage& image) {
              {{{QString::fromLatin1(decade.exponent), kExponentSize, false}},
               {33, decade.exponent_top, 42, decade.exponent_top + 6}});
   }
-  TextPiece unit{{{QStringLiteral("N/m"), kLabelSize, false, 2.0}},
+  TextPiece unit{{{QCoreApplication::translate(
+                      "Pictures", "N/m", "the concentration axis: the electron concentration over m, to the power -3"),
+                  kLabelSize, false, 2.0}},
                  {10, 90, 17, 114}};
   unit.turn = Turn::kCounterClockwise;
   DrawText(image, unit);
@@ -153,7 +155,8 @@ void DrawTitle(QImage& image) {
 // "N" with a lowered "e", in red above the bulk level. Red is never smoothed:
 // the charts' only greys are those of the black texts.
 void DrawCurveLabel(QImage& image, int shift) {
-  TextPiece n{{{QStringLiteral("N"), kLabelSize, true}},
+  TextPiece n{{{QCoreApplication::translate("Pictures", "N", "the curve's name: the electron concentration, with a lowered e"),
+                kLabelSize, true}},
               {187 + shift, 85, 195 + shift, 92},
               kRed,
               Smoothing::kSolid};

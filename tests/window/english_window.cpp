@@ -2,6 +2,7 @@
 // every English text fits where its Czech text stands.
 #include <QTranslator>
 #include <functional>
+#include <vector>
 
 #include "assets/pictures.h"
 #include "window/layout.h"
@@ -82,6 +83,35 @@ TEST_F(EnglishWindowTest, EveryTextFitsWhereItsCzechTextStands) {
 
 // The chart's title is the one word text drawn inside the pictures; its ink
 // stays in the title's box.
+// The picture drawn without the translation: the Czech one.
+QImage InCzech(assets::PictureId id) {
+  auto* translator = QCoreApplication::instance()->findChild<QTranslator*>();
+  if (translator) QCoreApplication::removeTranslator(translator);
+  const QImage czech = assets::DrawPicture(id);
+  if (translator) QCoreApplication::installTranslator(translator);
+  return czech;
+}
+
+// The English and the Czech picture differ only inside `boxes` (by a pixel of
+// smoothing at most), and inside each of them.
+void ExpectDifferencesOnlyIn(const QImage& english, const QImage& czech, const std::vector<QRect>& boxes) {
+  ASSERT_EQ(czech.size(), english.size());
+  std::vector<int> differing(boxes.size(), 0);
+  for (int y = 0; y < czech.height(); ++y) {
+    for (int x = 0; x < czech.width(); ++x) {
+      if (czech.pixel(x, y) == english.pixel(x, y)) continue;
+      bool inside = false;
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!boxes[i].adjusted(-1, -1, 1, 1).contains(x, y)) continue;
+        inside = true;
+        ++differing[i];
+      }
+      EXPECT_TRUE(inside) << "a difference outside the texts at " << x << "," << y;
+    }
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_GT(differing[i], 5) << "no English text in box " << i;
+}
+
 TEST(EnglishPicturesTest, ChartTitleIsEnglishAndStaysInItsBox) {
   const QImage english = assets::DrawPicture(assets::PictureId::ChartZero);
   const QRect titleBox(99, 6, 223 - 99 + 1, 15 - 6 + 1);
@@ -96,23 +126,18 @@ TEST(EnglishPicturesTest, ChartTitleIsEnglishAndStaysInItsBox) {
   }
   EXPECT_GT(inked, 150) << "the title is drawn";
 
-  // Without the translation the same picture has the Czech title there, and
-  // nothing else of the picture differs.
-  auto* translator = QCoreApplication::instance()->findChild<QTranslator*>();
-  ASSERT_NE(translator, nullptr);
-  QCoreApplication::removeTranslator(translator);
-  const QImage czech = assets::DrawPicture(assets::PictureId::ChartZero);
-  QCoreApplication::installTranslator(translator);
-  ASSERT_EQ(czech.size(), english.size());
-  int differing = 0;
-  for (int y = 0; y < czech.height(); ++y) {
-    for (int x = 0; x < czech.width(); ++x) {
-      if (czech.pixel(x, y) == english.pixel(x, y)) continue;
-      ++differing;
-      EXPECT_TRUE(titleBox.adjusted(-1, -1, 1, 1).contains(x, y)) << "a difference outside the title at " << x << "," << y;
-    }
-  }
-  EXPECT_GT(differing, 50) << "the English title differs from the Czech one";
+  // The Czech picture has the Czech title there, and N where the English one
+  // writes n: on the axis (over m to the power -3) and at the curve.
+  const QRect axisName(10, 90, 17 - 10 + 1, 114 - 90 + 1);
+  const QRect curveName(187, 85, 195 - 187 + 1, 92 - 85 + 1);
+  ExpectDifferencesOnlyIn(english, InCzech(assets::PictureId::ChartZero), {titleBox, axisName, curveName});
+}
+
+// The voltage axis is V in English, U in Czech; nothing else differs.
+TEST(EnglishPicturesTest, TheVoltageAxisIsV) {
+  const QRect title(214, 123, 238 - 214 + 1, 134 - 123 + 1);  // "U/V"
+  ExpectDifferencesOnlyIn(assets::DrawPicture(assets::PictureId::Characteristic),
+                          InCzech(assets::PictureId::Characteristic), {title});
 }
 
 // The name Ctrl+S offers tells the state in English.
