@@ -103,7 +103,14 @@ bool Presentation::SetZoom(int factor) {
   return true;
 }
 
-void Presentation::ZoomIn() { SetZoom(fitted_ ? 1 : zoom_ + 1); }
+// Where the next whole factor does not fit on the screen, the way up left
+// is to fill it.
+void Presentation::ZoomIn() {
+  if (fullScreen_) return;
+  const int next = fitted_ ? 1 : zoom_ + 1;
+  if (next > kMaxZoom || SetZoom(next)) return;
+  ToggleFullScreen();
+}
 
 void Presentation::ZoomOut() {
   if (!fitted_) SetZoom(zoom_ - 1);

@@ -20,7 +20,8 @@ class PresentationStage;
 // factor that fits and kept crisp by sharp scaling; F11 again, Esc or a
 // double click returns to the window as it was. Ctrl + plus, Ctrl + minus
 // and Ctrl + 0 show the window itself at 2x, 3x or as designed, as far as it
-// fits on its screen. On a screen too small for the window as designed it
+// fits on its screen; where the next factor up does not fit, Ctrl + plus
+// fills the screen as F11 does. On a screen too small for the window as designed it
 // opens scaled down to fit. Scaled or not, the window inside is the same
 // one, working in its own layout pixels: nothing of the simulation changes.
 class Presentation : public QObject {

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window/reading_scale.h"
+
 namespace tamsel::presentation {
 
 const QColor PresentationStage::kMargin(64, 64, 64);
@@ -130,6 +132,7 @@ void PresentationStage::Release() {
   content_ = QRect();
   if (!window) return;
   window->hide();
+  window::SetShownScale(*window, 1);
   item_->setWidget(nullptr);
   window->setAttribute(Qt::WA_QuitOnClose, quitOnClose_);
   layout_ = QSize();
@@ -157,6 +160,9 @@ void PresentationStage::Relayout() {
   if (target.isEmpty()) return;
   content_ = QRect(QPoint((device.width() - target.width()) / 2, (device.height() - target.height()) / 2), target);
   item_->Place(layout_, content_, ratio);
+  // The window's tooltips and dialogs, which are windows of their own, are
+  // shown enlarged with it: by the factor in the screen's logical pixels.
+  window::SetShownScale(*Held(), factor / ratio);
   scaling_.emplace(layout_, target);
   rendered_ = QImage(layout_, QImage::Format_RGB32);
   pending_ = QRegion(rendered_.rect());

@@ -9,6 +9,7 @@
 
 #include "window/form.h"
 #include "window/key_map.h"
+#include "window/reading_scale.h"
 
 namespace tamsel::window {
 
@@ -77,7 +78,8 @@ HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), browser_(new QTextBro
   layout->setSizeConstraint(QLayout::SetNoConstraint);
   layout->addWidget(browser_);
   layout->addLayout(buttons);
-  resize(580, 560);
+  resize(kSize);
+  if (parent) FitDialogToReading(*this, *parent, kSize);
 }
 
 QString HelpDialog::Text() const { return browser_->toPlainText(); }
@@ -86,6 +88,9 @@ void AttachHelp(TForm1& form) {
   QObject::connect(MakeShortcut(form, KeyAction::Help), &QShortcut::activated, &form, [&form] {
     auto* help = form.findChild<HelpDialog*>(QString(), Qt::FindDirectChildrenOnly);
     if (!help) help = new HelpDialog(&form);
+    // At the size the window is shown at now, which may have changed since
+    // the help was last open.
+    FitDialogToReading(*help, form, HelpDialog::kSize);
     // Over the window, which takes no input while the help is open; the
     // simulation goes on behind it.
     help->open();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 class QTextBrowser;
 
@@ -15,7 +16,11 @@ class HelpDialog : public QDialog {
   Q_OBJECT
 
  public:
+  // Made over `parent`, the form, and enlarged as the form is shown now.
   explicit HelpDialog(QWidget* parent);
+
+  // Its size over the window as designed.
+  static constexpr QSize kSize{580, 560};
 
   // The help as rich text, translated; the version is the application's.
   static QString Html();

@@ -13,6 +13,7 @@
 #include "window/form.h"
 #include "window/key_map.h"
 #include "window/overlay.h"
+#include "window/reading_scale.h"
 
 namespace tamsel::window {
 
@@ -155,8 +156,20 @@ bool NameTips::ShowTip(QWidget& widget, QEvent& event) {
   if (colon > 0) text = QStringLiteral("<b>%1</b>%2").arg(text.left(colon), text.mid(colon));
   const QRect where =
       element->area.boundingRect().toAlignedRect().translated(-widget.mapTo(&form_, QPoint()));
+  FitTipFont();
   ShowText(help.globalPos(), QStringLiteral("<p>%1</p>").arg(text), &widget, where);
   return true;
+}
+
+// Qt's tooltips share one font. It is enlarged while the window is shown
+// enlarged, and is the application's own again once the window is as
+// designed; until the window has been enlarged it is never touched.
+void NameTips::FitTipFont() {
+  const double scale = ReadingScale(form_);
+  if (scale == tipScale_) return;
+  if (tipScale_ == 1) tipFont1x_ = QToolTip::font();
+  QToolTip::setFont(scale == 1 ? tipFont1x_ : ScaledFont(tipFont1x_, scale));
+  tipScale_ = scale;
 }
 
 void AttachNameTips(TForm1& form) { new NameTips(form); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -16,7 +17,9 @@ class NameLabels;
 // Names on demand: pointing at a thing in the window shows its name in a
 // tooltip, and L shows every name at once as labels over the picture (for
 // the projector) until L is pressed again. The names follow the picture as
-// it is drawn now (ElementNames).
+// it is drawn now (ElementNames). While the window is shown enlarged, the
+// tooltips are enlarged as much; the labels are part of the picture and are
+// enlarged with it.
 class NameTips : public QObject {
   Q_OBJECT
 
@@ -36,9 +39,13 @@ class NameTips : public QObject {
 
  private:
   bool ShowTip(QWidget& widget, QEvent& event);
+  void FitTipFont();
 
   TForm1& form_;
   NameLabels* labels_;
+  // The factor the tooltips' font is enlarged by, and that font as it was.
+  double tipScale_ = 1;
+  QFont tipFont1x_;
 };
 
 void AttachNameTips(TForm1& form);

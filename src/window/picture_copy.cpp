@@ -19,6 +19,7 @@
 #include "window/key_map.h"
 #include "window/overlay.h"
 #include "window/picture_name.h"
+#include "window/reading_scale.h"
 
 namespace tamsel::window {
 
@@ -35,14 +36,13 @@ QString AskWithFileDialog(QWidget& parent, const QString& folder, const QString&
 }
 
 bool AskToReplace(QWidget& parent, const QString& path) {
-  return QMessageBox::question(&parent, PictureCopy::tr("Nahradit soubor?"),
-                               PictureCopy::tr("Soubor\n%1\nuž existuje. Chcete ho nahradit novým obrázkem?")
-                                   .arg(QDir::toNativeSeparators(path)),
-                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  const auto box = PictureCopy::ReplaceQuestion(parent, path);
+  box->exec();
+  return box->standardButton(box->clickedButton()) == QMessageBox::Yes;
 }
 
 void WarnWithMessageBox(QWidget& parent, const QString& title, const QString& text) {
-  QMessageBox::warning(&parent, title, text);
+  PictureCopy::ErrorMessage(parent, title, text)->exec();
 }
 
 // Why a file could not be written, in the user's words, with the system's
@@ -120,7 +120,27 @@ std::unique_ptr<QFileDialog> PictureCopy::FileDialog(QWidget& parent, const QStr
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   dialog->setDirectory(folder);
   dialog->selectFile(name);
+  FitDialogToReading(*dialog, parent, dialog->size());
   return dialog;
+}
+
+// QMessageBox's question and warning, made here rather than by its static
+// functions so that their text is as large as the window is shown.
+std::unique_ptr<QMessageBox> PictureCopy::ReplaceQuestion(QWidget& parent, const QString& path) {
+  auto box = std::make_unique<QMessageBox>(
+      QMessageBox::Question, tr("Nahradit soubor?"),
+      tr("Soubor\n%1\nuž existuje. Chcete ho nahradit novým obrázkem?").arg(QDir::toNativeSeparators(path)),
+      QMessageBox::Yes | QMessageBox::No, &parent);
+  box->setDefaultButton(QMessageBox::No);
+  FitDialogToReading(*box, parent);
+  return box;
+}
+
+std::unique_ptr<QMessageBox> PictureCopy::ErrorMessage(QWidget& parent, const QString& title,
+                                                       const QString& text) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, title, text, QMessageBox::Ok, &parent);
+  FitDialogToReading(*box, parent);
+  return box;
 }
 
 QString PictureCopy::StartFolder() const {

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace tamsel::window {
@@ -51,8 +52,12 @@ class PictureCopy : public QObject {
   enum class Existing { Keep, Replace };
   static bool WritePng(const QImage& picture, const QString& path, Existing existing, QString& reason);
 
-  // Qt's file dialog as the program opens it, in `folder` with `name`.
+  // Qt's file dialog as the program opens it, in `folder` with `name`, and
+  // the message boxes that ask whether `path` may be replaced and tell why a
+  // save failed; all as large as the window `parent` is shown.
   static std::unique_ptr<QFileDialog> FileDialog(QWidget& parent, const QString& folder, const QString& name);
+  static std::unique_ptr<QMessageBox> ReplaceQuestion(QWidget& parent, const QString& path);
+  static std::unique_ptr<QMessageBox> ErrorMessage(QWidget& parent, const QString& title, const QString& text);
 
   // Asks for the file's name in a dialog that opens in `folder` with `name`
   // (empty when the user cancels); asks whether the existing file `path`

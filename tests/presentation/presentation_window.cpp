@@ -552,6 +552,7 @@ struct ZoomCase {
   const char* screen;
   std::vector<Qt::Key> keys;  // each with Ctrl
   int zoom;
+  bool fillsTheScreen = false;  // the next factor did not fit: full screen instead
 };
 
 void PrintTo(const ZoomCase& c, std::ostream* os) { *os << c.name; }
@@ -569,6 +570,15 @@ TEST_P(PresentationZoomTest, SetsWholeFactorsAsFarAsTheWindowFits) {
     Settle();
   }
   EXPECT_EQ(presentation->Zoom(), c.zoom);
+  EXPECT_EQ(presentation->FullScreen(), c.fillsTheScreen);
+  if (c.fillsTheScreen) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Stage()));
+    EXPECT_TRUE(Stage()->isFullScreen());
+    EXPECT_EQ(Stage()->geometry(), ScreenNamed(QString::fromLatin1(c.screen))->geometry());
+    ClickOnStage(kStart);
+    EXPECT_EQ(form->Button1->Caption(), "STOP");
+    return;
+  }
   if (c.zoom == 1) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(Stage() == nullptr || !Stage()->isVisible());
@@ -585,7 +595,11 @@ TEST_P(PresentationZoomTest, SetsWholeFactorsAsFarAsTheWindowFits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Zooms, PresentationZoomTest,
-    ::testing::Values(ZoomCase{"twice_does_not_fit_full_hd", "full-hd", {Qt::Key_Plus}, 1},
+    ::testing::Values(ZoomCase{"twice_does_not_fit_full_hd_so_fill_it", "full-hd", {Qt::Key_Plus}, 1, true},
+                      ZoomCase{"plus_again_keeps_filling", "full-hd", {Qt::Key_Plus, Qt::Key_Plus}, 1, true},
+                      ZoomCase{"twice_fits_on_2560_by_1440", "wqhd", {Qt::Key_Plus}, 2},
+                      ZoomCase{"three_times_does_not_fit_2560_by_1440_so_fill_it", "wqhd",
+                               {Qt::Key_Plus, Qt::Key_Plus}, 2, true},
                       ZoomCase{"twice_on_a_large_screen", "large", {Qt::Key_Plus}, 2},
                       ZoomCase{"equal_is_plus_without_shift", "large", {Qt::Key_Equal}, 2},
                       ZoomCase{"three_times_at_most", "large", {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus}, 3},

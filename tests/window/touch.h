@@ -7,9 +7,13 @@
 
 #include <QPoint>
 #include <QPointingDevice>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWidget>
 #include <vector>
+
+#include "controls/scroll_bar.h"
 
 namespace tamsel::window::testing {
 
@@ -32,6 +36,22 @@ inline void Drag(QWidget& widget, QPoint from, const std::vector<QPoint>& throug
   QTest::touchEvent(&widget, &TouchScreen()).press(0, from, &widget);
   for (const QPoint& at : through) QTest::touchEvent(&widget, &TouchScreen()).move(0, at, &widget);
   QTest::touchEvent(&widget, &TouchScreen()).release(0, through.empty() ? from : through.back(), &widget);
+}
+
+// A part of `bar` (an arrow, or the thumb) as the bar's style lays it out
+// with the thumb at `position`, in the bar's coordinates.
+inline QRect BarPart(const controls::ScrollBar& bar, QStyle::SubControl part, int position) {
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.orientation = Qt::Horizontal;
+  option.state |= QStyle::State_Horizontal;
+  option.minimum = bar.Min();
+  option.maximum = bar.Max();
+  option.sliderPosition = position;
+  option.sliderValue = position;
+  option.singleStep = 1;
+  option.pageStep = 0;  // the bar's thumb is a small square whatever its page step
+  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
 }
 
 }  // namespace tamsel::window::testing

@@ -2,8 +2,6 @@
 // the window's own size: a tap on START forms the contact, a tap on an arrow
 // moves the bias one step, and a drag of the thumb moves it to where the
 // thumb is let go; while the materials are apart the bar takes no touch.
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,21 +16,7 @@ class TouchTest : public WindowTest {
  protected:
   ScrollBar& Bar() const { return *form->ScrollBar1; }
 
-  // A part of the bar (an arrow, or the thumb) as the bar's style lays it
-  // out with the thumb at `position`, in the bar's coordinates.
-  QRect BarPart(QStyle::SubControl part, int position) const {
-    QStyleOptionSlider option;
-    option.initFrom(&Bar());
-    option.orientation = Qt::Horizontal;
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = Bar().Min();
-    option.maximum = Bar().Max();
-    option.sliderPosition = position;
-    option.sliderValue = position;
-    option.singleStep = 1;
-    option.pageStep = 0;  // the bar's thumb is a small square whatever its page step
-    return Bar().style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &Bar());
-  }
+  QRect BarPart(QStyle::SubControl part, int position) const { return testing::BarPart(Bar(), part, position); }
 
   void ExpectBias(int position) const {
     EXPECT_EQ(Bar().Position(), position);
