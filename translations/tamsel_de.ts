@@ -586,8 +586,8 @@ Uhrzeigersinn</translation>
         <translation>Strg+=</translation>
     </message>
     <message>
-        <source>okno dvakrát, pak třikrát větší, pokud se vejde na obrazovku</source>
-        <translation>das Fenster doppelt, dann dreimal so groß, soweit es auf den Bildschirm passt</translation>
+        <source>okno dvakrát, pak třikrát větší; když se nevejde, prezentace na celé obrazovce</source>
+        <translation>das Fenster doppelt, dann dreimal so groß; wo das nicht passt, die Präsentation im Vollbild</translation>
     </message>
     <message>
         <source>Ctrl+minus</source>

@@ -578,8 +578,8 @@ clockwise</translation>
         <translation>Ctrl+=</translation>
     </message>
     <message>
-        <source>okno dvakrát, pak třikrát větší, pokud se vejde na obrazovku</source>
-        <translation>the window at twice, then three times its size, as far as it fits on the screen</translation>
+        <source>okno dvakrát, pak třikrát větší; když se nevejde, prezentace na celé obrazovce</source>
+        <translation>the window at twice, then three times its size; where that does not fit, the presentation on the whole screen</translation>
     </message>
     <message>
         <source>Ctrl+minus</source>

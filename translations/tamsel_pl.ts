@@ -586,8 +586,8 @@ z ruchem wskazówek zegara</translation>
         <translation>Ctrl+=</translation>
     </message>
     <message>
-        <source>okno dvakrát, pak třikrát větší, pokud se vejde na obrazovku</source>
-        <translation>okno dwa, potem trzy razy większe, o ile zmieści się na ekranie</translation>
+        <source>okno dvakrát, pak třikrát větší; když se nevejde, prezentace na celé obrazovce</source>
+        <translation>okno dwa, potem trzy razy większe; gdy się nie zmieści, prezentacja na całym ekranie</translation>
     </message>
     <message>
         <source>Ctrl+minus</source>

@@ -586,8 +586,8 @@ hodinových ručičiek</translation>
         <translation>Ctrl+=</translation>
     </message>
     <message>
-        <source>okno dvakrát, pak třikrát větší, pokud se vejde na obrazovku</source>
-        <translation>okno dvakrát, potom trikrát väčšie, ak sa zmestí na obrazovku</translation>
+        <source>okno dvakrát, pak třikrát větší; když se nevejde, prezentace na celé obrazovce</source>
+        <translation>okno dvakrát, potom trikrát väčšie; ak sa nezmestí, prezentácia na celej obrazovke</translation>
     </message>
     <message>
         <source>Ctrl+minus</source>

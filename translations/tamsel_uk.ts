@@ -586,8 +586,8 @@ hodinových ručiček</source>
         <translation>Ctrl+=</translation>
     </message>
     <message>
-        <source>okno dvakrát, pak třikrát větší, pokud se vejde na obrazovku</source>
-        <translation>вікно вдвічі, потім утричі більше, якщо вміщується на екрані</translation>
+        <source>okno dvakrát, pak třikrát větší; když se nevejde, prezentace na celé obrazovce</source>
+        <translation>вікно вдвічі, потім утричі більше; якщо не вміщується, презентація на весь екран</translation>
     </message>
     <message>
         <source>Ctrl+minus</source>

@@ -100,7 +100,7 @@ constexpr KeyRow kRows[] = {
      {Key{Qt::CTRL | Qt::Key_Plus, QT_TRANSLATE_NOOP("KeyMap", "Ctrl+plus")},
       // Plus wants Shift on many keyboards; Ctrl + = is the same key without it.
       Key{Qt::CTRL | Qt::Key_Equal, QT_TRANSLATE_NOOP("KeyMap", "Ctrl+=")}},
-     QT_TRANSLATE_NOOP("KeyMap", "okno dvakrát, pak třikrát větší, pokud se vejde na obrazovku")},
+     QT_TRANSLATE_NOOP("KeyMap", "okno dvakrát, pak třikrát větší; když se nevejde, prezentace na celé obrazovce")},
     {KeyAction::ZoomOut,
      HandledBy::Shortcut,
      {Key{Qt::CTRL | Qt::Key_Minus, QT_TRANSLATE_NOOP("KeyMap", "Ctrl+minus")}},
