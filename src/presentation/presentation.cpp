@@ -123,6 +123,8 @@ void Presentation::FitInto(const QRect& available) {
   const double factor = std::min({1.0, static_cast<double>(room.width()) / kLayout.width(),
                                   static_cast<double>(room.height()) / kLayout.height()});
   if (factor <= 0) return;
+  fitArea_ = available;
+  fitFrame_ = frame;
   stageSize_ = QSize(static_cast<int>(std::floor(kLayout.width() * factor)),
                      static_cast<int>(std::floor(kLayout.height() * factor)));
   stagePlace_ = available.topLeft();
@@ -132,6 +134,14 @@ void Presentation::FitInto(const QRect& available) {
 }
 
 bool Presentation::eventFilter(QObject* watched, QEvent* event) {
+  if (stage_ && watched == stage_.get()) {
+    // A window manager frames a window once it is on the screen, and tells
+    // the frame's size with the place it gives the window.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+      QMetaObject::invokeMethod(this, &Presentation::FitAgainIfTheFrameChanged, Qt::QueuedConnection);
+    }
+    return false;
+  }
   if (watched != &form_) return false;
   switch (event->type()) {
     case QEvent::Show:
@@ -170,6 +180,7 @@ void Presentation::Hold() {
       QMetaObject::invokeMethod(this, &Presentation::ToggleFullScreen, Qt::QueuedConnection);
     };
     stage_->OnClose = [this] { CloseRequested(); };
+    stage_->installEventFilter(this);
   }
   focus_ = form_.focusWidget();
   formGeometry_ = form_.geometry();
@@ -231,6 +242,15 @@ QMargins Presentation::FrameMargins() const {
   const QRect inner = shown.geometry();
   return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                   outer.bottom() - inner.bottom());
+}
+
+// The window fitted to the screen before it had the frame it has now (a
+// window manager's, known only once the window is on the screen): fitted
+// again, where that frame makes it larger than the screen's free area.
+void Presentation::FitAgainIfTheFrameChanged() {
+  if (!fitted_ || fullScreen_ || !Held() || !stage_->isVisible()) return;
+  if (FrameMargins() == fitFrame_ || FitsIn(stage_->frameGeometry().size(), fitArea_)) return;
+  FitInto(fitArea_);
 }
 
 Presentation* AttachPresentation(QWidget& form) { return new Presentation(form); }

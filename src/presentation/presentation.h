@@ -56,6 +56,8 @@ class Presentation : public QObject {
   void ZoomOut();
   // Shows the window scaled down so that it fits whole, frame and all, into
   // `available`, a screen's free area, if the window as designed does not.
+  // A frame that the window manager gives the window only once it is shown
+  // is counted then: the window is fitted again.
   void FitInto(const QRect& available);
 
  protected:
@@ -69,6 +71,7 @@ class Presentation : public QObject {
   void ShowStage();
   void CloseRequested();
   QMargins FrameMargins() const;
+  void FitAgainIfTheFrameChanged();
 
   QWidget& form_;
   std::unique_ptr<PresentationStage> stage_;
@@ -83,6 +86,9 @@ class Presentation : public QObject {
   QSize stageSize_;
   QRect formGeometry_;
   QPointer<QWidget> focus_;
+  // The free area the window was last fitted into, and the frame counted.
+  QRect fitArea_;
+  QMargins fitFrame_;
 };
 
 // Presents `form`, the main window: its keys bound, its first show watched.

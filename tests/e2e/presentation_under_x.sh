@@ -115,9 +115,13 @@ else
   read -r left top < <(place_of "$window" | tr , ' ')
   IFS=, read -r frame_left frame_right frame_top frame_bottom < <(frame_of "$window")
   # Scaled down to fit whole, with its frame if it has one: 800 / 921 of the
-  # layout where there is no frame, at the screen's corner.
+  # layout where there is no frame, at the screen's corner; with a frame, as
+  # wide as the screen leaves room for beside it (a pixel less at most, the
+  # scaled size rounded down), the layout's shape kept.
+  room=$((800 - frame_left - frame_right))
   if ((left - frame_left < 0 || top - frame_top < 0 || left + width + frame_right > 800 ||
-    top + height + frame_bottom > 600 || (frame_left + frame_right == 0 && (width != 800 || height != 494)))); then
+    top + height + frame_bottom > 600 || (frame_left + frame_right == 0 && (width != 800 || height != 494)) ||
+    width < room - 1 || height != width * 569 / 921 && height != width * 569 / 921 + 1)); then
     echo "the window is ${width}x${height} at $left,$top, its frame $frame_left,$frame_right,$frame_top,$frame_bottom" \
       "(left, right, top, bottom), on an 800 x 600 screen"
     exit 1

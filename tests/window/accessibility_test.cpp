@@ -115,6 +115,8 @@ TEST_F(AccessibilityTest, WhileApartOrFormingNothingSetsTheBias) {
   for (const Reach& state : kDisabledStates) {
     form = std::make_unique<TForm1>();
     form->show();
+    // A tick of the formation while the pushes run would move the picture.
+    HoldTheTimers(*form);
     state.act(*form);
     ASSERT_FALSE(form->ScrollBar1->Enabled()) << state.name;
     Settle();  // what reaching the state told is told
@@ -516,6 +518,7 @@ TEST_F(AccessibilityTest, TheDescriptionsSayWhatTheWindowShows) {
     SCOPED_TRACE(scene.name);
     form = std::make_unique<TForm1>();
     form->show();
+    HoldTheTimers(*form);
     scene.reach(*form);
     Settle();
     const Shown shown = Shown::Of(*form);
@@ -536,6 +539,7 @@ TEST_F(AccessibilityTest, TheDescriptionsSayWhatTheWindowShows) {
 }
 
 TEST_F(AccessibilityTest, EachChangeIsToldOnceWhenItsHandlerIsDone) {
+  HoldTheTimers(*form);
   FormContact();
   Settle();
   QSignalSpy told(&Window(), &Accessibility::Told);

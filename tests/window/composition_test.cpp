@@ -65,6 +65,7 @@ TEST_F(CompositionTest, ReversedBatteryHidesTheCircuitsOwnBattery) {
 }
 
 TEST_F(CompositionTest, CurrentStripsShowRedDashesWithTransparentGaps) {
+  HoldTheTimers(*form);  // the dashes where the first phase puts them
   FormContact();
   WalkTo(3);
   const QImage shot = Screen();

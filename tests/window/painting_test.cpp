@@ -239,6 +239,8 @@ TEST_F(PaintingTest, ABiasChangePaintsEachWidgetAndPaintBoxOnce) {
     SCOPED_TRACE(row.name);
     TearDown();
     SetUp();
+    // Counted paints are those of the change alone, no drift tick's.
+    HoldTheTimers(*form);
     FormContact();
     WalkTo(row.from);
     Settle();
@@ -262,6 +264,7 @@ TEST_F(PaintingTest, ABiasChangePaintsEachWidgetAndPaintBoxOnce) {
 }
 
 TEST_F(PaintingTest, ADriftTickPaintsWhatMovedOnceAndDrawsNoDiagram) {
+  HoldTheTimers(*form);
   FormContact();
   WalkTo(4);
   Settle();
@@ -281,6 +284,7 @@ TEST_F(PaintingTest, ADriftTickPaintsWhatMovedOnceAndDrawsNoDiagram) {
 }
 
 TEST_F(PaintingTest, StartAndEachFormationTickPaintOnce) {
+  HoldTheTimers(*form);
   {
     PaintCounts counts(*form);
     form->Button1Click(form->Button1);

@@ -26,6 +26,7 @@ class TouchTest : public WindowTest {
 };
 
 TEST_F(TouchTest, ATapOnStartFormsTheContactAndATapOnStopEndsIt) {
+  HoldTheTimers(*form);  // the taps let events run; the ten ticks are the test's
   Tap(*form->Button1, form->Button1->rect().center());
   EXPECT_EQ(form->Button1->Caption(), "STOP");
   EXPECT_EQ(form->model.ContactState, 1);

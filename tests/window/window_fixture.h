@@ -34,6 +34,14 @@ class WindowTest : public ::testing::Test {
     return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
   }
 
+  // The window's real timers tick no more (paused, which nothing in the
+  // window shows): while a test lets events run, the only ticks are the ones
+  // it calls itself, however long the events take.
+  static void HoldTheTimers(TForm1& window) {
+    window.Timer1->Pause();
+    window.Timer2->Pause();
+  }
+
   // START, then the ten ticks of the formation.
   void FormContact() { scenario::FormContact(*form); }
 
