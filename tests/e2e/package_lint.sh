@@ -85,7 +85,8 @@ else
   [[ -z $(dpkg-deb -f "$deb" Homepage) ]] || fail "the package has a Homepage, though no address was given"
   grep -n '://' "$root/usr/share/metainfo/$id.metainfo.xml" "$root/usr/share/applications/$id.desktop" &&
     fail "the software-centre or desktop entry names an address, though none was given"
-  zcat "$root/usr/share/man/man1/tamsel.1.gz" | grep -n '^\.UR' | grep -v 'gnu\.org/licenses' &&
+  # Its COPYRIGHT section names where the licence is; nothing before it.
+  zcat "$root/usr/share/man/man1/tamsel.1.gz" | sed '/^\.SH COPYRIGHT/,$d' | grep -n '^\.UR' &&
     fail "the manual page names an address, though none was given"
   grep -nE '^(Source|Upstream-Contact):' "$root/usr/share/doc/tamsel/copyright" &&
     fail "the copyright file names an address, though none was given"
