@@ -1,6 +1,6 @@
-# The tests cross-built for Windows: the model's and the window's, and
-# render_window, which tests/windows runs under Wine and compares with the
-# Linux build. GoogleTest comes from Debian's source package (googletest,
+# The tests cross-built for Windows: the model's, the window's and the
+# presentation's, and render_window, whose pictures tests/windows compares
+# with the Linux build's. GoogleTest comes from Debian's source package (googletest,
 # /usr/src/googletest), built here with the same compilers. The tests are not
 # listed by running them while building (they are Windows programs): this
 # build's CTest is not used; tests/windows runs each program whole.
@@ -16,10 +16,17 @@ set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 add_subdirectory(tests/model)
 add_subdirectory(tests/window)
 
-# The tests run on Qt's offscreen platform, which a static Qt links only
-# where it is asked for.
-foreach(target IN ITEMS window_tests render_window)
-  qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+# The programs tests/windows runs (scripts/build-windows.sh --tests builds
+# this target). They use Qt's offscreen platform, which a static Qt links
+# only where it is asked for.
+add_custom_target(windows_test_programs)
+foreach(target IN ITEMS model_tests window_tests presentation_tests render_window)
+  if(TARGET ${target})
+    add_dependencies(windows_test_programs ${target})
+    if(NOT target STREQUAL model_tests)
+      qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+    endif()
+  endif()
 endforeach()
 
 # Qt's Czech texts are built in, as in Tamsel.exe (packaging/windows).

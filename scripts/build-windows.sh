@@ -35,8 +35,10 @@ if ! mkdir -p "$out" 2>/dev/null || [[ ! -w $out || ! -x $out ]]; then
   fail "cannot write to the output folder $out"
 fi
 
-"$repo/scripts/install-deps.sh" program >&2 || fail "could not install the packages for building Tamsel (see above)"
-"$repo/scripts/windows/deps.sh" >&2 || fail "could not install the packages for building for Windows (see above)"
+# Where a package cannot be installed (no network, not root), the checks
+# below name the one that is missing.
+"$repo/scripts/install-deps.sh" program >&2 && "$repo/scripts/windows/deps.sh" >&2 ||
+  echo "build-windows.sh: not every package could be installed (see above)" >&2
 command -v makensis >/dev/null || fail "NSIS is missing: install the Debian package nsis"
 command -v x86_64-w64-mingw32-g++-posix >/dev/null ||
   fail "the MinGW-w64 compilers are missing: install the Debian package g++-mingw-w64-x86-64-posix"
@@ -65,7 +67,7 @@ step "building the host's icon renderer" cmake --build "$build/host" --target ma
 # Qt's own toolchain file finds the static Qt and goes on to the MinGW one;
 # moc, rcc and lrelease are the machine's, of the same Qt version.
 targets=(portable installer)
-[[ $tests == ON ]] && targets+=(model_tests window_tests render_window)
+[[ $tests == ON ]] && targets+=(windows_test_programs)
 step "configuring the Windows build in $build/tamsel" \
   cmake -G Ninja -S "$repo" -B "$build/tamsel" \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
