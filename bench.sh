@@ -272,6 +272,21 @@ extra_rows+=("$(cpu_row "P. CPU offscreen while the current flows at +0.4 V, pre
 extra_rows+=("$(cpu_row "P. real X11 (Xvfb 1920 x 1080, 24-bit) while the current flows at +0.4 V, presented full screen, 60 s, $x11_presented_ticks ticks: the program's CPU, all its threads" "$x11_presented_pct" "$presented_x11_before")")
 extra_rows+=("| P. the X server's CPU over the same 60 s | $(printf '%.2f' "$x11_presented_server_pct") % of one core | — | — |")
 
+# --- Start-up under Wine --------------------------------------------------------
+# Where Tamsel for Windows has been built (scripts/build-windows.sh, or the
+# Windows tests), its start-up under Wine beside Linux's: reported, no target.
+for windows_exe in build-windows/out/Tamsel.exe build/windows/out/Tamsel.exe; do
+  [[ -f $windows_exe ]] || continue
+  if [[ -x /usr/lib/wine/wine64 ]] || command -v wine64 >/dev/null; then
+    progress "timing start-up under Wine ($windows_exe) beside Linux"
+    cmake --build "$build" --target tamsel >>"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+    wine_row=$(bench/startup_under_wine.sh "$windows_exe" "$build/tamsel" 2>>"$log") ||
+      wine_row="| start-up under Wine | not measured (see $log) | — (reported) | — |"
+    extra_rows+=("$wine_row")
+  fi
+  break
+done
+
 # --- The table -----------------------------------------------------------------
 met() { awk -v v="$1" -v t="$3" "BEGIN { print (v $2 t) ? \"yes\" : \"no\" }"; }
 thousands() { sed ':a;s/\B[0-9]\{3\}\>/,&/;ta' <<<"$1"; }

@@ -2,7 +2,10 @@
 //   make_icon ICON.svg ICON.png SIZE       a PNG for the desktop's icon theme;
 //   make_icon ICON.svg PIXELS.cpp SIZE...  C++ source with the pixels at each
 //                                          size, compiled into the program for
-//                                          its window (app/app_icon_pixels.h).
+//                                          its window (app/app_icon_pixels.h);
+//   make_icon ICON.svg ICON.ico SIZE...    a Windows icon with every size, for
+//                                          the program file's resources.
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -47,6 +50,42 @@ bool WriteSource(QSvgRenderer& svg, const std::vector<int>& sizes, const QString
   return file.error() == QFile::NoError;
 }
 
+// A Windows icon file: a directory of the images, each stored as a PNG file,
+// which Windows reads since Vista. Qt's own ICO writer stores one size only.
+bool WriteIco(QSvgRenderer& svg, const std::vector<int>& sizes, const QString& path) {
+  std::vector<QByteArray> pngs;
+  for (const int size : sizes) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!Render(svg, size).convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG")) return false;
+    pngs.push_back(png);
+  }
+  QByteArray ico;
+  const auto put16 = [&ico](int value) { ico.append(char(value & 0xff)).append(char((value >> 8) & 0xff)); };
+  const auto put32 = [&put16](qsizetype value) {
+    put16(int(value & 0xffff));
+    put16(int((value >> 16) & 0xffff));
+  };
+  put16(0);  // reserved
+  put16(1);  // an icon, not a cursor
+  put16(int(sizes.size()));
+  qsizetype offset = 6 + 16 * qsizetype(sizes.size());
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const int side = sizes[i] >= 256 ? 0 : sizes[i];  // 0 stands for 256
+    ico.append(char(side)).append(char(side));
+    ico.append(char(0)).append(char(0));  // no palette, reserved
+    put16(1);                             // colour planes
+    put16(32);                            // bits per pixel
+    put32(pngs[i].size());
+    put32(offset);
+    offset += pngs[i].size();
+  }
+  for (const QByteArray& png : pngs) ico.append(png);
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(ico) == ico.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,9 +93,12 @@ int main(int argc, char** argv) {
   for (int i = 3; i < argc; ++i) sizes.push_back(QByteArray(argv[i]).toInt());
   const QString output = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
   const bool source = output.endsWith(QLatin1String(".cpp"));
-  if (sizes.empty() || (!source && sizes.size() != 1) ||
-      std::any_of(sizes.begin(), sizes.end(), [](int size) { return size <= 0; })) {
-    std::fprintf(stderr, "usage: make_icon ICON.svg ICON.png SIZE | make_icon ICON.svg PIXELS.cpp SIZE...\n");
+  const bool ico = output.endsWith(QLatin1String(".ico"));
+  if (sizes.empty() || (!source && !ico && sizes.size() != 1) ||
+      std::any_of(sizes.begin(), sizes.end(), [](int size) { return size <= 0 || size > 256; })) {
+    std::fprintf(stderr,
+                 "usage: make_icon ICON.svg ICON.png SIZE | make_icon ICON.svg PIXELS.cpp SIZE... | "
+                 "make_icon ICON.svg ICON.ico SIZE...\n");
     return 2;
   }
   // The icon has no text, so drawing it needs no fonts and no application
@@ -68,6 +110,7 @@ int main(int argc, char** argv) {
   }
   const bool written =
       source ? WriteSource(svg, sizes, output)
+      : ico  ? WriteIco(svg, sizes, output)
              : Render(svg, sizes.front()).convertToFormat(QImage::Format_ARGB32).save(output, "PNG");
   if (!written) {
     std::fprintf(stderr, "make_icon: cannot write %s\n", argv[2]);

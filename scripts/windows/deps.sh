@@ -20,7 +20,9 @@ done
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}" >&2
   apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # Another installation on the machine may hold the package lock a while.
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
 fi
 
 # apt-get source needs the source lines of the archives this machine already uses.

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "fonts/builtin_fonts.h"
+#include "fonts/font_configuration.h"
 
 namespace tamsel::assets {
 namespace {
@@ -39,6 +40,7 @@ QFont SegmentFont(const TextSegment& segment) {
   // Vertical hinting only, whatever the desktop prefers, so that the digits
   // come out equally tall on every machine.
   font.setHintingPreference(QFont::PreferVerticalHinting);
+  fonts::ApplyOwnRendering(font);
   return font;
 }
 

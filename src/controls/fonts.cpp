@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "fonts/builtin_fonts.h"
+#include "fonts/font_configuration.h"
 
 namespace tamsel::controls {
 
@@ -15,6 +16,7 @@ QFont DesignedFont(const FontSpec& spec) {
   // Qt's pixel size sets.
   font.setPixelSize(spec.characterHeight);
   font.setBold(spec.bold);
+  fonts::ApplyOwnRendering(font);
   return font;
 }
 

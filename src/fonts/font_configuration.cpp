@@ -67,4 +67,7 @@ bool UseOwnFontConfiguration() {
   return used;
 }
 
+// Fontconfig gives every face its settings (above).
+void ApplyOwnRendering(QFont&) {}
+
 }  // namespace tamsel::fonts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <string_view>
 
 namespace tamsel::fonts {
@@ -18,6 +19,12 @@ std::string_view OwnFontConfiguration();
 // Makes it the process's current fontconfig configuration. It must run
 // before anything reads fonts; later calls do nothing. Returns false, and
 // leaves fontconfig to itself, if the configuration could not be made.
+// On Windows, which has no fontconfig, it chooses Qt's FreeType engine for
+// the window instead, before the application object exists.
 bool UseOwnFontConfiguration();
+
+// The same settings for one font where no fontconfig gives them (Windows):
+// slight hinting and grey antialiasing. On Linux the font stays as it is.
+void ApplyOwnRendering(QFont& font);
 
 }  // namespace tamsel::fonts

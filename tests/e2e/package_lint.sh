@@ -4,10 +4,12 @@
 # warning that is not overridden with its reason (and no override that is not
 # needed), appstreamcli and desktop-file-validate accept the software-centre
 # and desktop entries, the package holds every file it should, its
-# dependencies were computed, and the program is stripped and hardened.
-# Usage: package_lint.sh BUILD_FOLDER APP_ID
+# dependencies were computed, and the program is stripped and hardened. The
+# project's address is named where it was given, and no address at all where
+# it was not.
+# Usage: package_lint.sh BUILD_FOLDER APP_ID [REPOSITORY_URL]
 set -euo pipefail
-build=$1 id=$2
+build=$1 id=$2 url=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -73,7 +75,22 @@ done
 # The faces are built into the program.
 [[ $depends != *fonts-liberation* ]] || fail "Depends names a font package, though the faces are built in"
 [[ $(dpkg-deb -f "$deb" Description | wc -l) -gt 5 ]] || fail "the package has no extended description"
-[[ -n $(dpkg-deb -f "$deb" Homepage) ]] || fail "the package has no Homepage"
+if [[ -n $url ]]; then
+  [[ $(dpkg-deb -f "$deb" Homepage) == "$url"* ]] || fail "the package's Homepage is not at $url"
+  grep -q "<url type=\"homepage\">$url" "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo has no homepage at $url"
+  grep -q "^Source: $url" "$root/usr/share/doc/tamsel/copyright" || fail "the copyright file gives no Source at $url"
+else
+  # No address: no Homepage, no links in the entries, no Source; the
+  # copyright file's only addresses are its format's and the licences'.
+  [[ -z $(dpkg-deb -f "$deb" Homepage) ]] || fail "the package has a Homepage, though no address was given"
+  grep -n '://' "$root/usr/share/metainfo/$id.metainfo.xml" "$root/usr/share/applications/$id.desktop" &&
+    fail "the software-centre or desktop entry names an address, though none was given"
+  # Its COPYRIGHT section names where the licence is; nothing before it.
+  zcat "$root/usr/share/man/man1/tamsel.1.gz" | sed '/^\.SH COPYRIGHT/,$d' | grep -n '^\.UR' &&
+    fail "the manual page names an address, though none was given"
+  grep -nE '^(Source|Upstream-Contact):' "$root/usr/share/doc/tamsel/copyright" &&
+    fail "the copyright file names an address, though none was given"
+fi
 
 echo "--- the program"
 program=$root/usr/bin/tamsel
