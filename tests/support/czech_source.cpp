@@ -1,6 +1,5 @@
 #include "czech_source.h"
 
-#include <gtest/gtest.h>
 #include <QFile>
 #include <QMultiHash>
 #include <QStringList>
@@ -42,8 +41,7 @@ QString CzechSource(const QString& english) {
   QStringList sources = SourcesByEnglish().values(english);
   sources.removeDuplicates();  // one text in two places, as the chart's title
   if (sources.size() != 1) {
-    ADD_FAILURE() << sources.size() << " messages translated into English as \"" << english.toStdString() << '"';
-    return {};
+    return QStringLiteral("<%1 messages translated into English as \"%2\">").arg(sources.size()).arg(english);
   }
   return sources.front();
 }

@@ -9,8 +9,8 @@
 namespace tamsel::test_support {
 
 // The Czech source of the one message whose English translation is
-// `english`; the test fails (and an empty text comes back) where there is no
-// such message or more than one.
+// `english`; where there is no such message or more than one, a text in
+// angle brackets that says so, which no window shows.
 QString CzechSource(const QString& english);
 
 }  // namespace tamsel::test_support
