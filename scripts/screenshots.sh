@@ -7,4 +7,11 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target render_window
 QT_QPA_PLATFORM=offscreen ./build/tests/window/render_window docs/screenshots
+# Each translation's window at -1.0 V, for the README's languages.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for language in sk uk de pl en; do
+  QT_QPA_PLATFORM=offscreen ./build/tests/window/render_window "$work/$language" "$language" >/dev/null
+  cp "$work/$language/contact_minus_1V.png" "docs/screenshots/language_$language.png"
+done
 ls docs/screenshots
