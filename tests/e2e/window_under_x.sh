@@ -19,21 +19,8 @@ trap 'kill $program 2>/dev/null || true; rm -rf "$runtime"' EXIT
 window=$(window_named '^Tamsel$') || { echo "no window titled Tamsel appeared"; exit 1; }
 
 
-# Paint-box points in client pixels: PaintBox1 (x, y) is (48 + x, 8 + y),
-# PaintBox2 (x, y) is (312 + x, 360 + y).
 black=000000 white=ffffff red=ff0000 green=c0dcc0 sky=a6caf0
-
-expect "$probe" "$window" apart \
-  458 68 $black   471 68 $black   464 68 $white \
-  477 108 $black  487 108 $white \
-  168 308 $sky \
-  453 460 $red    453 459 $red    453 458 $black
-
-xdotool mousemove --window "$window" 90 268 click 1   # START
-# The formation's end: the fill reaches 444 at equilibrium, the marker stays at 0 V.
-expect "$probe" "$window" contact \
-  488 324 $green  493 324 $white  464 324 $black \
-  453 460 $red
+start_and_form "$probe" "$window"
 
 xdotool key --window "$window" Tab
 for _ in $(seq 10); do xdotool key --window "$window" Left; done

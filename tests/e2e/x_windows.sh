@@ -35,3 +35,21 @@ expect() {
   "$tool" "$window" "$@" || true
   exit 1
 }
+
+# The window as it starts, materials apart, then a real click on START and the
+# contact formed; the pixels the design fixes, in client pixels: PaintBox1
+# (x, y) is (48 + x, 8 + y), PaintBox2 (x, y) is (312 + x, 360 + y). Keeps the
+# screenshots "apart" and "contact". $1 the probe, $2 the window.
+start_and_form() {
+  local probe=$1 window=$2 black=000000 white=ffffff red=ff0000 green=c0dcc0 sky=a6caf0
+  expect "$probe" "$window" apart \
+    458 68 $black   471 68 $black   464 68 $white \
+    477 108 $black  487 108 $white \
+    168 308 $sky \
+    453 460 $red    453 459 $red    453 458 $black
+  xdotool mousemove --window "$window" 90 268 click 1   # START
+  # The formation's end: the fill reaches 444 at equilibrium, the marker stays at 0 V.
+  expect "$probe" "$window" contact \
+    488 324 $green  493 324 $white  464 324 $black \
+    453 460 $red
+}

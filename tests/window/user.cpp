@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
 #include <map>
 
 #include "real_window.h"
+#include "touch.h"
 #include "window/form.h"
 #include "window/layout.h"
 
@@ -95,21 +95,7 @@ QWindow* User::Window() const { return form_.windowHandle(); }
 QPoint User::InWindow(const QWidget* widget, QPoint at) const { return widget->mapTo(&form_, at); }
 
 QRect User::BarPart(int part, int position) const {
-  const ScrollBar& bar = *form_.ScrollBar1;
-  QStyleOptionSlider option;
-  option.initFrom(&bar);
-  option.subControls = QStyle::SC_None;
-  option.activeSubControls = QStyle::SC_None;
-  option.orientation = Qt::Horizontal;
-  option.state |= QStyle::State_Horizontal;
-  option.minimum = bar.Min();
-  option.maximum = bar.Max();
-  option.sliderPosition = position;
-  option.sliderValue = position;
-  option.singleStep = 1;
-  option.pageStep = 0;  // the bar draws a small square thumb whatever its page step
-  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, static_cast<QStyle::SubControl>(part),
-                                     &bar);
+  return testing::BarPart(*form_.ScrollBar1, static_cast<QStyle::SubControl>(part), position);
 }
 
 // A point the mouse can reach in the window as large as it is now.

@@ -41,18 +41,5 @@ done
 [[ -n $window ]] || { echo "no window titled Tamsel appeared within 60 s"; exit 1; }
 [[ $(ls -A "$folder") == Tamsel.exe ]] || { echo "the program wrote beside itself: $(ls -A "$folder")"; exit 1; }
 
-# Client pixels; PaintBox1 (x, y) is (48 + x, 8 + y), PaintBox2 (x, y) is
-# (312 + x, 360 + y).
-black=000000 white=ffffff red=ff0000 green=c0dcc0 sky=a6caf0
-expect "$probe" "$window" apart \
-  458 68 $black   471 68 $black   464 68 $white \
-  477 108 $black  487 108 $white \
-  168 308 $sky \
-  453 460 $red    453 459 $red    453 458 $black
-
-xdotool mousemove --window "$window" 90 268 click 1   # START
-# The formation's end: the fill reaches 444 at equilibrium, the marker stays at 0 V.
-expect "$probe" "$window" contact \
-  488 324 $green  493 324 $white  464 324 $black \
-  453 460 $red
+start_and_form "$probe" "$window"
 echo "Tamsel.exe started alone, showed its window and formed the contact on a click"
