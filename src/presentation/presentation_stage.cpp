@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "window/reading_scale.h"
 
@@ -129,6 +130,7 @@ void PresentationStage::Release() {
   scaling_.reset();
   rendered_ = QImage();
   pending_ = QRegion();
+  changed_.clear();
   content_ = QRect();
   if (!window) return;
   window->hide();
@@ -194,7 +196,8 @@ void PresentationStage::Refresh() {
   QRegion repaint;
   for (const QRect& part : parts) {
     for (const QRect& changed : scaling_->Update(rendered_, part)) {
-      repaint += Logical(scaling_->TargetOf(changed).translated(content_.topLeft()));
+      changed_.push_back(scaling_->TargetOf(changed));
+      repaint += Logical(changed_.back().translated(content_.topLeft()));
     }
   }
   viewport()->update(repaint);
@@ -205,23 +208,30 @@ QRect PresentationStage::Logical(const QRect& device) const {
   return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect();
 }
 
-// The margins in their colour, the rest the held window scaled.
+// The margins in their colour, the rest the held window scaled: each
+// rectangle that changed whole, for every rectangle painted costs some work
+// of its own, then what else the region holds, as when the stage is exposed.
 void PresentationStage::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const qreal ratio = viewport()->devicePixelRatioF();
-  painter.setClipRegion(event->region());
   const QRegion content = scaling_ ? QRegion(Logical(content_)) : QRegion();
   for (const QRect& margin : event->region() - content) painter.fillRect(margin, kMargin);
+  const std::vector<QRect> changed = std::exchange(changed_, {});
   if (!scaling_) return;
+  QRegion rest = event->region() & content;
   // In the content's device pixels from here on.
   painter.scale(1 / ratio, 1 / ratio);
   painter.translate(content_.topLeft());
-  for (const QRect& part : event->region() & content) {
-    const QRect device = QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio)
-                             .toAlignedRect()
-                             .translated(-content_.topLeft()) &
-                         QRect(QPoint(0, 0), content_.size());
-    scaling_->Paint(painter, device);
+  const QRect inside(QPoint(0, 0), content_.size());
+  for (const QRect& device : changed) {
+    const QRect logical = Logical(device.translated(content_.topLeft()));
+    if (!rest.intersects(logical)) continue;
+    scaling_->Paint(painter, device & inside);
+    rest -= logical;
+  }
+  for (const QRect& part : rest) {
+    const QRect device = QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect();
+    scaling_->Paint(painter, device.translated(-content_.topLeft()) & inside);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "presentation/sharp_scaling.h"
 
@@ -86,6 +87,7 @@ class PresentationStage : public QGraphicsView {
   std::optional<SharpScaling> scaling_;
   QImage rendered_;  // the held window rendered at 1x where it repainted
   QRegion pending_;  // layout pixels the window repainted, not yet rendered
+  std::vector<QRect> changed_;  // the content's pixels to paint again
   bool quitOnClose_ = true;
 };
 

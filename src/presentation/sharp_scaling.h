@@ -38,7 +38,7 @@ class SharpScaling {
   void Paint(QPainter& painter, const QRect& box) const;
 
  private:
-  void Enlarge(const QRect& box);
+  void Enlarge(const std::vector<QRect>& boxes);
 
   QSize target_;
   QSize factor_;

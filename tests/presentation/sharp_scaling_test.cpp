@@ -207,6 +207,60 @@ TEST_P(AnyFactorTest, AChangeIsReportedAndReachesOnlyTheTargetNamed) {
   EXPECT_TRUE(scaling.Update(source, source.rect()).empty());
 }
 
+// Changes scattered over a picture, as a tick leaves them (a few dots and
+// short lines here and there): every changed pixel lies in a reported
+// rectangle, and repainting only what the rectangles reach keeps the result
+// that of the picture scaled whole.
+TEST(SharpScalingChangesTest, ScatteredChangesAreAllReported) {
+  const unsigned seed = 11;
+  SCOPED_TRACE(testing::Message() << "seed " << seed);
+  QImage picture = Noise(QSize(300, 200), seed);
+  const QSize target(570, 380);
+  SharpScaling scaling(picture.size(), target);
+  scaling.Update(picture, picture.rect());
+  QImage shown(target, QImage::Format_RGB32);
+  QPainter painter(&shown);
+  scaling.Paint(painter, shown.rect());
+  std::mt19937 random(seed);
+  for (int trial = 0; trial < 25; ++trial) {
+    const QImage before = picture;
+    for (int mark = 0; mark < 6; ++mark) {
+      const QPoint p(static_cast<int>(random() % 290), static_cast<int>(random() % 190));
+      const int length = static_cast<int>(random() % 10);
+      for (int i = 0; i <= length; ++i)
+        picture.setPixel(p.x() + i, p.y(), ~picture.pixel(p.x() + i, p.y()) | 0xff000000u);
+    }
+    const std::vector<QRect> rects = scaling.Update(picture, picture.rect());
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (picture.pixel(x, y) == before.pixel(x, y)) continue;
+        ASSERT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const QRect& r) { return r.contains(x, y); }))
+            << "trial " << trial << ": " << x << ", " << y << " changed unreported";
+      }
+    }
+    for (const QRect& rect : rects) scaling.Paint(painter, scaling.TargetOf(rect));
+    ASSERT_TRUE(shown == Scaled(picture, target)) << "trial " << trial;
+  }
+}
+
+// Changes far apart are reported apart, not in one rectangle round them all
+// that would have every pixel between them scaled and painted again.
+TEST(SharpScalingChangesTest, ChangesFarApartAreReportedApart) {
+  QImage picture = Noise(QSize(300, 200), 3);
+  SharpScaling scaling(picture.size(), QSize(570, 380));
+  scaling.Update(picture, picture.rect());
+  const std::vector<QPoint> far{{5, 5}, {290, 5}, {5, 190}, {290, 190}, {150, 100}};
+  for (const QPoint& p : far) picture.setPixel(p, ~picture.pixel(p) | 0xff000000u);
+  const std::vector<QRect> rects = scaling.Update(picture, picture.rect());
+  ASSERT_EQ(rects.size(), far.size());
+  for (const QPoint& p : far) {
+    EXPECT_EQ(
+        std::count_if(rects.begin(), rects.end(), [&](const QRect& r) { return r == QRect(p, QSize(1, 1)); }),
+        1)
+        << p.x() << ", " << p.y();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Factors, AnyFactorTest,
                          ::testing::Values(FactorCase{"full_hd_1080_over_569", 569, 1080},
                                            FactorCase{"about_1_76", 569, 1002},
