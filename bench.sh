@@ -224,12 +224,12 @@ extra_rows=()
 # platform given one), full screen at 1080 / 569, and measures it beside the
 # window at 1x, both the same way: each operation with every paint it causes
 # until the screen is up to date. The rows give both and their ratio. The
-# presentation's target is its CPU while the current flows: at most 1.5 x
-# what it took at 4011d69 (hand-written scaling), measured the same way on
-# the same machine (offscreen, 20 s: 1.04 and 1.20 %; on Xvfb at 1920 x
-# 1080, 60 s: 1.40 and 1.58 %; the means below).
-presented_cpu_before=1.12
-presented_x11_before=1.49
+# presentation's target is its CPU on X11 while the current flows: at most
+# 1.5 x what it took at 4011d69 (hand-written scaling). Machines differ, so
+# it is held as a ratio to the window's CPU at 1x in the same run (section
+# 8): at 4011d69, on a machine of 15 cores on 2027-01-03, presented 0.87 %
+# (the mean of four runs of 60 s, 0.74 to 1.05 %) against 0.58 % at 1x.
+presented_x11_ratio_before=1.50
 progress "measuring the presentation at 1920 x 1080 beside the window at 1x"
 cmake --build "$build" --target presentation_bench >>"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 "$bin/presentation_bench" timings --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
@@ -263,13 +263,10 @@ for operation in tick bias repaint; do
     }')")
 done
 presented_pct=$(field cpu-percent <<<"$presented_cpu")
-cpu_row() {
-  awk -v what="$1" -v p="$2" -v before="$3" 'BEGIN {
-    printf "| %s | %.2f %% of one core | <= 1.5 x the presented CPU at 4011d69 (%.2f %%): %.2f %% | %s |", what, p, before, 1.5 * before, (p <= 1.5 * before) ? "yes" : "no"
-  }'
-}
-extra_rows+=("$(cpu_row "P. CPU offscreen while the current flows at +0.4 V, presented full screen at 1920 x 1080 (20 s, $(field ticks <<<"$presented_cpu") ticks)" "$presented_pct" "$presented_cpu_before")")
-extra_rows+=("$(cpu_row "P. real X11 (Xvfb 1920 x 1080, 24-bit) while the current flows at +0.4 V, presented full screen, 60 s, $x11_presented_ticks ticks: the program's CPU, all its threads" "$x11_presented_pct" "$presented_x11_before")")
+extra_rows+=("$(printf '| P. CPU offscreen while the current flows at +0.4 V, presented full screen at 1920 x 1080 (20 s, %s ticks) | %.2f %% of one core | — (the target is on X11, below) | — |' "$(field ticks <<<"$presented_cpu")" "$presented_pct")")
+extra_rows+=("$(awk -v p="$x11_presented_pct" -v plain="$x11_pct" -v before="$presented_x11_ratio_before" -v ticks="$x11_presented_ticks" 'BEGIN {
+  printf "| P. real X11 (Xvfb 1920 x 1080, 24-bit) while the current flows at +0.4 V, presented full screen, 60 s, %d ticks: the program'"'"'s CPU, all its threads | %.2f %% of one core, %.1f x the %.2f %% at 1x (section 8) | <= 1.5 x the %.2f x at 4011d69: %.2f x | %s |", ticks, p, p / plain, plain, before, 1.5 * before, (p / plain <= 1.5 * before) ? "yes" : "no"
+}')")
 extra_rows+=("| P. the X server's CPU over the same 60 s | $(printf '%.2f' "$x11_presented_server_pct") % of one core | — | — |")
 
 # --- Start-up under Wine --------------------------------------------------------
