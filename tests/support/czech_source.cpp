@@ -37,13 +37,28 @@ const QMultiHash<QString, QString>& SourcesByEnglish() {
 
 }  // namespace
 
-QString CzechSource(const QString& english) {
-  QStringList sources = SourcesByEnglish().values(english);
-  sources.removeDuplicates();  // one text in two places, as the chart's title
-  if (sources.size() != 1) {
-    return QStringLiteral("<%1 messages translated into English as \"%2\">").arg(sources.size()).arg(english);
-  }
+namespace {
+
+// One text in two places, as the chart's title, is one message.
+QString TheOne(QStringList sources, const QString& what) {
+  sources.removeDuplicates();
+  if (sources.size() != 1) return QStringLiteral("<%1 messages %2>").arg(sources.size()).arg(what);
   return sources.front();
+}
+
+}  // namespace
+
+QString CzechSource(const QString& english) {
+  return TheOne(SourcesByEnglish().values(english),
+                QStringLiteral("translated into English as \"%1\"").arg(english));
+}
+
+QString CzechSourceBeginning(const QString& beginning) {
+  QStringList sources;
+  for (auto it = SourcesByEnglish().cbegin(); it != SourcesByEnglish().cend(); ++it) {
+    if (it.key().startsWith(beginning)) sources << it.value();
+  }
+  return TheOne(sources, QStringLiteral("whose English begins \"%1\"").arg(beginning));
 }
 
 }  // namespace tamsel::test_support

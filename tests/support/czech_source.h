@@ -13,4 +13,8 @@ namespace tamsel::test_support {
 // angle brackets that says so, which no window shows.
 QString CzechSource(const QString& english);
 
+// The same for the one message whose English translation begins with
+// `beginning`, for a test that names a long text by its first words.
+QString CzechSourceBeginning(const QString& beginning);
+
 }  // namespace tamsel::test_support

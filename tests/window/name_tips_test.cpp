@@ -5,12 +5,14 @@
 // characteristic's pixel (x, y) is (310 + x, 353 + y), the chart's is
 // (600 + x, 352 + y) and the circuit's is (48 + x, 392 + y).
 #include <QHelpEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "czech_source.h"
 #include "window/element_names.h"
 #include "window/name_tips.h"
 #include "window/pause_step.h"
@@ -57,107 +59,135 @@ struct TipRow {
   std::string name;
   Setting setting;
   std::function<QPoint(const TForm1&)> where;
-  QString says;            // the tooltip contains this; empty: there is no tooltip
-  QString saysNot;         // and does not contain this
+  // The tooltip holds the Czech of the message whose English begins so
+  // (empty: there is no tooltip), and not that of the second.
+  QString says;
+  QString saysNot;
   QRgb drawn = 0x1000000;  // the colour the window shows there, where it matters
 };
 
 const QString kNothing;
 
+// The Czech source of the message whose English translation begins with
+// `english`; the operating point's holds the voltage the bar is at.
+QString Czech(const QString& english, const TForm1& form) {
+  const QString czech = test_support::CzechSourceBeginning(english);
+  return czech.contains(QLatin1String("%1")) ? czech.arg(ElementNames::Voltage(form.ScrollBar1->Position()))
+                                             : czech;
+}
+
 const TipRow kTips[] = {
-    {"apart_metal_Fermi_level", Setting::Apart, Fixed(InBox1(200, 140)), "Fermiho hladina kovu", kNothing,
-     kBlack},
-    {"apart_conduction_band_edge", Setting::Apart, Fixed(InBox1(600, 70)), "Dno vodivostního pásu", kNothing,
-     kBlack},
-    {"apart_valence_band_edge", Setting::Apart, Fixed(InBox1(600, 170)), "Strop valenčního pásu", kNothing,
-     kBlack},
-    {"apart_semiconductor_Fermi_level", Setting::Apart, Fixed(InBox1(605, 100)), "odděleny", "rovnováze",
-     kBlack},
-    {"apart_band_gap", Setting::Apart, Fixed(InBox1(600, 135)), "Zakázaný pás", kNothing},
-    {"apart_conduction_band", Setting::Apart, Fixed(InBox1(600, 30)), "Vodivostní pás", kNothing},
-    {"apart_valence_band", Setting::Apart, Fixed(InBox1(600, 250)), "Valenční pás", kNothing},
-    {"apart_between_the_materials", Setting::Apart, Fixed(InBox1(416, 250)), "oddělené", kNothing, kWhite},
-    {"apart_no_depletion_layer", Setting::Apart, Fixed(InBox1(430, 300)), "Valenční pás", "Ochuzená", kWhite},
-    {"apart_no_barrier", Setting::Apart, Fixed(InBox1(430, 72)), "Dno vodivostního pásu", "bariéra"},
-    {"apart_metal", Setting::Apart, Fixed(InBox1(300, 60)), "Kov:", kNothing},
-    {"apart_electron_in_the_semiconductor", Setting::Apart, LastElectron,
-     "Volný elektron ve vodivostním pásu", "propustném"},
-    {"apart_electron_in_the_metal", Setting::Apart, Fixed(InPanel2(23 + 5, 132 + 5)), "Volný elektron v kovu",
+    {"apart_metal_Fermi_level", Setting::Apart, Fixed(InBox1(200, 140)),
+     "Fermi level of the metal:", kNothing, kBlack},
+    {"apart_conduction_band_edge", Setting::Apart, Fixed(InBox1(600, 70)),
+     "Conduction band edge of the semiconductor", kNothing, kBlack},
+    {"apart_valence_band_edge", Setting::Apart, Fixed(InBox1(600, 170)),
+     "Valence band edge of the semiconductor", kNothing, kBlack},
+    {"apart_semiconductor_Fermi_level", Setting::Apart, Fixed(InBox1(605, 100)),
+     "While the materials are separate", "In equilibrium", kBlack},
+    {"apart_band_gap", Setting::Apart, Fixed(InBox1(600, 135)), "Band gap", kNothing},
+    {"apart_conduction_band", Setting::Apart, Fixed(InBox1(600, 30)), "Conduction band of the semiconductor",
      kNothing},
-    {"apart_ionised_donor", Setting::Apart, Fixed(InPanel2(735 + 5, 110 + 5)), "Ionizovaný donor", kNothing},
-    {"apart_label_N", Setting::Apart, Fixed(InPanel2(815, 30)), "Polovodič typu N", kNothing},
-    {"apart_hidden_charge_sign", Setting::Apart, Fixed(InPanel2(440 + 19, 16 + 19)), "Vodivostní pás",
-     "prostorový"},
+    {"apart_valence_band", Setting::Apart, Fixed(InBox1(600, 250)), "Valence band of the semiconductor",
+     kNothing},
+    {"apart_between_the_materials", Setting::Apart, Fixed(InBox1(416, 250)),
+     "The metal and the semiconductor are still separate", kNothing, kWhite},
+    {"apart_no_depletion_layer", Setting::Apart, Fixed(InBox1(430, 300)), "Valence band of the semiconductor",
+     "Depletion layer", kWhite},
+    {"apart_no_barrier", Setting::Apart, Fixed(InBox1(430, 72)), "Conduction band edge of the semiconductor",
+     "Potential barrier"},
+    {"apart_metal", Setting::Apart, Fixed(InBox1(300, 60)), "Metal:", kNothing},
+    {"apart_electron_in_the_semiconductor", Setting::Apart, LastElectron,
+     "A free electron in the semiconductor's conduction band", "Under forward bias"},
+    {"apart_electron_in_the_metal", Setting::Apart, Fixed(InPanel2(23 + 5, 132 + 5)),
+     "A free electron in the metal", kNothing},
+    {"apart_ionised_donor", Setting::Apart, Fixed(InPanel2(735 + 5, 110 + 5)), "Ionised donor", kNothing},
+    {"apart_label_N", Setting::Apart, Fixed(InPanel2(815, 30)), "N-type semiconductor:", kNothing},
+    {"apart_hidden_charge_sign", Setting::Apart, Fixed(InPanel2(440 + 19, 16 + 19)),
+     "Conduction band of the semiconductor", "Positive space charge of the depletion layer"},
     {"apart_control_panel", Setting::Apart, Fixed(QPoint(90, 300)), kNothing, kNothing},
     {"apart_no_polarity_sign", Setting::Apart, Fixed(QPoint(19, 155)), kNothing, kNothing},
-    {"apart_operating_point_at_0_V", Setting::Apart, Fixed(InBox2(141, 102)), "U = 0,0 V", kNothing},
-    {"apart_characteristic", Setting::Apart, Fixed(InCharacteristic(60, 60)), "Voltampérová charakteristika",
+    {"apart_operating_point_at_0_V", Setting::Apart, Fixed(InBox2(141, 102)), "The diode's operating point",
      kNothing},
-    {"apart_voltage_axis", Setting::Apart, Fixed(InCharacteristic(60, 112)), "napětí U", kNothing},
-    {"apart_voltage_axis_title", Setting::Apart, Fixed(InCharacteristic(225, 128)), "napětí U", kNothing},
-    {"apart_current_axis", Setting::Apart, Fixed(InCharacteristic(143, 60)), "proud I", kNothing},
-    {"apart_chart", Setting::Apart, Fixed(InChart(200, 60)), "Graf koncentrace", kNothing},
-    {"apart_chart_x_axis", Setting::Apart, Fixed(InChart(165, 200)), "vzdálenost x", kNothing},
-    {"apart_chart_y_axis", Setting::Apart, Fixed(InChart(30, 80)), "koncentrace volných elektronů N",
+    {"apart_characteristic", Setting::Apart, Fixed(InCharacteristic(60, 60)),
+     "The diode's current–voltage characteristic", kNothing},
+    {"apart_voltage_axis", Setting::Apart, Fixed(InCharacteristic(60, 112)), "Horizontal axis: the voltage",
      kNothing},
-    {"apart_diode", Setting::Apart, Fixed(InCircuit(94, 27)), "Dioda kov–polovodič", kNothing},
-    {"apart_battery", Setting::Apart, Fixed(InCircuit(92, 150)), "delší deska vlevo", "přepólovaná"},
-    {"apart_wire_without_current", Setting::Apart, Fixed(InCircuit(13, 90)), "neteče", "hodinových"},
-    {"apart_circuit", Setting::Apart, Fixed(InCircuit(95, 90)), "Obvod:", kNothing},
+    {"apart_voltage_axis_title", Setting::Apart, Fixed(InCharacteristic(225, 128)),
+     "Horizontal axis: the voltage", kNothing},
+    {"apart_current_axis", Setting::Apart, Fixed(InCharacteristic(143, 60)), "Vertical axis: the current",
+     kNothing},
+    {"apart_chart", Setting::Apart, Fixed(InChart(200, 60)), "The concentration", kNothing},
+    {"apart_chart_x_axis", Setting::Apart, Fixed(InChart(165, 200)), "Horizontal axis: the distance",
+     kNothing},
+    {"apart_chart_y_axis", Setting::Apart, Fixed(InChart(30, 80)), "Vertical axis: the concentration",
+     kNothing},
+    {"apart_diode", Setting::Apart, Fixed(InCircuit(94, 27)), "Metal–semiconductor diode", kNothing},
+    {"apart_battery", Setting::Apart, Fixed(InCircuit(92, 150)),
+     "Battery: the positive pole is the longer plate on the left", "Battery reversed"},
+    {"apart_wire_without_current", Setting::Apart, Fixed(InCircuit(13, 90)), "A wire of the circuit",
+     "The electric current flows clockwise"},
+    {"apart_circuit", Setting::Apart, Fixed(InCircuit(95, 90)), "Circuit:", kNothing},
 
-    {"minus_2_0_V_depletion_layer", Setting::Minus2V, Fixed(InBox1(500, 316)), "Ochuzená vrstva", kNothing,
+    {"minus_2_0_V_depletion_layer", Setting::Minus2V, Fixed(InBox1(500, 316)), "Depletion layer", kNothing,
      kMoneyGreen},
-    {"minus_2_0_V_beyond_the_depletion_layer", Setting::Minus2V, Fixed(InBox1(530, 316)), "Valenční pás",
-     "Ochuzená", kWhite},
-    {"minus_2_0_V_barrier", Setting::Minus2V, Fixed(InBox1(420, 72)), "Potenciálová bariéra", kNothing},
-    {"minus_2_0_V_junction", Setting::Minus2V, Fixed(InBox1(416, 200)), "Rozhraní kovu a polovodiče",
-     kNothing, kBlack},
+    {"minus_2_0_V_beyond_the_depletion_layer", Setting::Minus2V, Fixed(InBox1(530, 316)),
+     "Valence band of the semiconductor", "Depletion layer", kWhite},
+    {"minus_2_0_V_barrier", Setting::Minus2V, Fixed(InBox1(420, 72)), "Potential barrier", kNothing},
+    {"minus_2_0_V_junction", Setting::Minus2V, Fixed(InBox1(416, 200)),
+     "Junction of the metal and the semiconductor", kNothing, kBlack},
     {"minus_2_0_V_conduction_band_edge", Setting::Minus2V, OnCurve(kConductionEdge + 40),
-     "Dno vodivostního pásu", kNothing, kBlack},
-    {"minus_2_0_V_valence_band_edge", Setting::Minus2V, OnCurve(kValenceEdge + 30), "Strop valenčního pásu",
+     "Conduction band edge of the semiconductor", kNothing, kBlack},
+    {"minus_2_0_V_valence_band_edge", Setting::Minus2V, OnCurve(kValenceEdge + 30),
+     "Valence band edge of the semiconductor", kNothing, kBlack},
+    {"minus_2_0_V_Fermi_level_moved", Setting::Minus2V, OnCurve(kFermiCurve + 39), "The bias shifts it",
      kNothing, kBlack},
-    {"minus_2_0_V_Fermi_level_moved", Setting::Minus2V, OnCurve(kFermiCurve + 39), "posouvá", kNothing,
-     kBlack},
     {"minus_2_0_V_minus_at_the_metal", Setting::Minus2V, Fixed(QPoint(19, 155)),
-     "Záporný pól vnějšího napětí je připojen ke kovu", kNothing, kBlack},
+     "The negative pole of the bias is connected to the metal", kNothing, kBlack},
     {"minus_2_0_V_plus_at_the_semiconductor", Setting::Minus2V, Fixed(QPoint(903, 155)),
-     "Kladný pól vnějšího napětí je připojen k polovodiči", kNothing, kBlack},
-    {"minus_2_0_V_reversed_battery", Setting::Minus2V, Fixed(InCircuit(92, 150)), "přepólovaná", kNothing},
-    {"minus_2_0_V_operating_point", Setting::Minus2V, Fixed(InBox2(80, 115)), "U = \u22122,0 V", kNothing, kRed},
+     "The positive pole of the bias is connected to the semiconductor", kNothing, kBlack},
+    {"minus_2_0_V_reversed_battery", Setting::Minus2V, Fixed(InCircuit(92, 150)), "Battery reversed",
+     kNothing},
+    {"minus_2_0_V_operating_point", Setting::Minus2V, Fixed(InBox2(80, 115)), "The diode's operating point",
+     kNothing, kRed},
     {"minus_2_0_V_positive_space_charge", Setting::Minus2V, Fixed(InPanel2(440 + 19, 16 + 19)),
-     "Kladný prostorový náboj", kNothing, kBlack},
+     "Positive space charge of the depletion layer", kNothing, kBlack},
     {"minus_2_0_V_negative_charge_of_the_metal", Setting::Minus2V, Fixed(InPanel2(368 + 19, 16 + 19)),
-     "Záporný náboj na povrchu kovu", kNothing, kBlack},
+     "Negative charge at the surface of the metal", kNothing, kBlack},
 
-    {"0_V_depletion_layer", Setting::Zero, Fixed(InBox1(440, 300)), "Ochuzená vrstva", kNothing, kMoneyGreen},
-    {"0_V_just_beyond_the_depletion_layer", Setting::Zero, Fixed(InBox1(450, 300)), "Valenční pás",
-     "Ochuzená", kWhite},
-    {"0_V_Fermi_levels_aligned", Setting::Zero, OnCurve(kFermiCurve + 39), "V rovnováze", kNothing, kBlack},
-    {"0_V_conduction_band_edge", Setting::Zero, OnCurve(kConductionEdge + 20), "Dno vodivostního pásu",
-     kNothing, kBlack},
+    {"0_V_depletion_layer", Setting::Zero, Fixed(InBox1(440, 300)), "Depletion layer", kNothing, kMoneyGreen},
+    {"0_V_just_beyond_the_depletion_layer", Setting::Zero, Fixed(InBox1(450, 300)),
+     "Valence band of the semiconductor", "Depletion layer", kWhite},
+    {"0_V_Fermi_levels_aligned", Setting::Zero, OnCurve(kFermiCurve + 39), "In equilibrium", kNothing,
+     kBlack},
+    {"0_V_conduction_band_edge", Setting::Zero, OnCurve(kConductionEdge + 20),
+     "Conduction band edge of the semiconductor", kNothing, kBlack},
     {"0_V_no_polarity_sign", Setting::Zero, Fixed(QPoint(19, 155)), kNothing, kNothing, kWhite},
-    {"0_V_wire_without_current", Setting::Zero, Fixed(InCircuit(178, 90)), "neteče", kNothing},
-    {"0_V_battery", Setting::Zero, Fixed(InCircuit(92, 150)), "delší deska vlevo", kNothing},
-    {"0_V_operating_point", Setting::Zero, Fixed(InBox2(141, 100)), "U = 0,0 V", kNothing, kRed},
+    {"0_V_wire_without_current", Setting::Zero, Fixed(InCircuit(178, 90)), "A wire of the circuit", kNothing},
+    {"0_V_battery", Setting::Zero, Fixed(InCircuit(92, 150)),
+     "Battery: the positive pole is the longer plate on the left", kNothing},
+    {"0_V_operating_point", Setting::Zero, Fixed(InBox2(141, 100)), "The diode's operating point", kNothing,
+     kRed},
 
-    {"plus_0_4_V_no_depletion_layer", Setting::Plus04V, Fixed(InBox1(430, 300)), "Valenční pás", "Ochuzená",
-     kWhite},
+    {"plus_0_4_V_no_depletion_layer", Setting::Plus04V, Fixed(InBox1(430, 300)),
+     "Valence band of the semiconductor", "Depletion layer", kWhite},
     {"plus_0_4_V_conduction_band_edge", Setting::Plus04V, OnCurve(kConductionEdge + 30),
-     "Dno vodivostního pásu", kNothing, kBlack},
-    {"plus_0_4_V_valence_band_edge", Setting::Plus04V, OnCurve(kValenceEdge + 30), "Strop valenčního pásu",
-     kNothing, kBlack},
+     "Conduction band edge of the semiconductor", kNothing, kBlack},
+    {"plus_0_4_V_valence_band_edge", Setting::Plus04V, OnCurve(kValenceEdge + 30),
+     "Valence band edge of the semiconductor", kNothing, kBlack},
     {"plus_0_4_V_current_along_the_left_wire", Setting::Plus04V, Fixed(InCircuit(13, 90)),
-     "po směru hodinových ručiček", kNothing},
+     "The electric current flows clockwise", kNothing},
     {"plus_0_4_V_current_along_the_bottom_wire", Setting::Plus04V, Fixed(InCircuit(150, 151)),
-     "po směru hodinových ručiček", kNothing},
+     "The electric current flows clockwise", kNothing},
     {"plus_0_4_V_plus_at_the_metal", Setting::Plus04V, Fixed(QPoint(19, 155)),
-     "Kladný pól vnějšího napětí je připojen ke kovu", kNothing, kBlack},
+     "The positive pole of the bias is connected to the metal", kNothing, kBlack},
     {"plus_0_4_V_minus_at_the_semiconductor", Setting::Plus04V, Fixed(QPoint(903, 155)),
-     "Záporný pól vnějšího napětí je připojen k polovodiči", kNothing, kBlack},
-    {"plus_0_4_V_operating_point", Setting::Plus04V, Fixed(InBox2(189, 59)), "U = +0,4 V", kNothing},
-    {"plus_0_4_V_no_charge_signs", Setting::Plus04V, Fixed(InPanel2(440 + 19, 16 + 19)), "Vodivostní pás",
-     "prostorový"},
-    {"plus_0_4_V_drifting_electron", Setting::Plus04V, LastElectron, "Při propustném napětí", kNothing},
+     "The negative pole of the bias is connected to the semiconductor", kNothing, kBlack},
+    {"plus_0_4_V_operating_point", Setting::Plus04V, Fixed(InBox2(189, 59)), "The diode's operating point",
+     kNothing},
+    {"plus_0_4_V_no_charge_signs", Setting::Plus04V, Fixed(InPanel2(440 + 19, 16 + 19)),
+     "Conduction band of the semiconductor", "Positive space charge of the depletion layer"},
+    {"plus_0_4_V_drifting_electron", Setting::Plus04V, LastElectron, "Under forward bias", kNothing},
 };
 
 class TipTest : public WindowTest, public ::testing::WithParamInterface<TipRow> {};
@@ -174,10 +204,10 @@ TEST_P(TipTest, NamesWhatIsDrawnThere) {
   if (row.says.isEmpty()) {
     EXPECT_TRUE(tip.isEmpty()) << tip.toStdString();
   } else {
-    EXPECT_TRUE(tip.contains(row.says)) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(Czech(row.says, *form))) << tip.toStdString();
   }
   if (!row.saysNot.isEmpty()) {
-    EXPECT_FALSE(tip.contains(row.saysNot)) << tip.toStdString();
+    EXPECT_FALSE(tip.contains(Czech(row.saysNot, *form))) << tip.toStdString();
   }
 }
 
@@ -185,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Points, TipTest, ::testing::ValuesIn(kTips),
                          [](const auto& info) { return info.param.name; });
 
 TEST(VoltageTest, WrittenWithATrueMinusAndADecimalComma) {
-  const std::pair<int, const char*> rows[] = {{-20, "\u22122,0 V"}, {-1, "\u22120,1 V"}, {0, "0,0 V"}, {3, "+0,3 V"}};
+  const std::pair<int, const char*> rows[] = {
+      {-20, "\u22122,0 V"}, {-1, "\u22120,1 V"}, {0, "0,0 V"}, {3, "+0,3 V"}};
   for (const auto& [step, text] : rows) EXPECT_EQ(ElementNames::Voltage(step), QString::fromUtf8(text));
 }
 
@@ -215,7 +246,11 @@ TEST_F(NameTipsTest, TheTooltipShowsWhereThePointerRests) {
   // is Panel2 (428, 80).
   Hover(*form->Panel2, QPoint(428, 80));
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_TRUE(shown[0].text.contains(QStringLiteral("Potenciálová bariéra"))) << shown[0].text.toStdString();
+  // Its text is rich text: the name before the colon in bold.
+  const auto plain = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("<[^>]*>"))); };
+  EXPECT_TRUE(
+      plain(shown[0].text).contains(test_support::CzechSourceBeginning(QStringLiteral("Potential barrier"))))
+      << shown[0].text.toStdString();
   EXPECT_EQ(shown[0].widget, form->Panel2);
   EXPECT_EQ(shown[0].at, form->Panel2->mapToGlobal(QPoint(428, 80)));
   EXPECT_TRUE(shown[0].area.contains(QPoint(428, 80))) << "the tip would vanish at once";
@@ -223,8 +258,11 @@ TEST_F(NameTipsTest, TheTooltipShowsWhereThePointerRests) {
   Hover(*form->Label2, QPoint(10, 10));
   ASSERT_EQ(shown.size(), 2u);
   // The name before the colon in bold, the text as rich text that wraps.
-  EXPECT_TRUE(shown[1].text.startsWith(QStringLiteral("<p><b>Kov</b>: volné elektrony")))
+  const QString metal = test_support::CzechSourceBeginning(QStringLiteral("Metal:"));
+  EXPECT_TRUE(
+      shown[1].text.startsWith(QStringLiteral("<p><b>%1</b>:").arg(metal.section(QLatin1Char(':'), 0, 0))))
       << shown[1].text.toStdString();
+  EXPECT_TRUE(plain(shown[1].text).contains(metal)) << shown[1].text.toStdString();
   EXPECT_EQ(shown[1].widget, form->Label2);
   // The control panel names nothing: the tip goes.
   Hover(*form->Panel1, QPoint(20, 120));
@@ -313,23 +351,30 @@ TEST_F(NameTipsTest, OnlyWhatIsShownHasALabel) {
     }
     return list;
   };
+  // The labels by their English translation, checked against its Czech
+  // source.
+  const auto has = [](const QStringList& list, const char* english) {
+    return list.contains(test_support::CzechSource(QString::fromUtf8(english)));
+  };
   const QStringList apart = names();
-  EXPECT_FALSE(apart.contains(QStringLiteral("ochuzená vrstva")));
-  EXPECT_FALSE(apart.contains(QStringLiteral("potenciálová bariéra")));
-  EXPECT_FALSE(apart.contains(QStringLiteral("kladný prostorový náboj")));
+  for (const char* name : {"depletion layer", "potential barrier", "positive space charge"}) {
+    EXPECT_FALSE(has(apart, name)) << name;
+  }
   FormContact();
   WalkTo(-20);
   const QStringList reverse = names();
   for (const char* name :
-       {"ochuzená vrstva", "potenciálová bariéra", "kladný prostorový náboj", "záporný náboj kovu",
-        "záporný pól", "kladný pól", "baterie, + vpravo", "pracovní bod U = \u22122,0 V"}) {
-    EXPECT_TRUE(reverse.contains(QString::fromUtf8(name))) << name;
+       {"depletion layer", "potential barrier", "positive space charge", "negative charge of the metal",
+        "negative pole", "positive pole", "battery, + on the right"}) {
+    EXPECT_TRUE(has(reverse, name)) << name;
   }
+  EXPECT_TRUE(reverse.contains(test_support::CzechSource(QStringLiteral("operating point V = %1"))
+                                   .arg(QStringLiteral("\u22122,0 V"))));
   WalkTo(4);
   const QStringList forward = names();
-  EXPECT_FALSE(forward.contains(QStringLiteral("ochuzená vrstva")));
-  EXPECT_TRUE(forward.contains(QStringLiteral("proud teče po směru\nhodinových ručiček")));
-  EXPECT_TRUE(forward.contains(QStringLiteral("baterie, + vlevo")));
+  EXPECT_FALSE(has(forward, "depletion layer"));
+  EXPECT_TRUE(has(forward, "the current flows\nclockwise"));
+  EXPECT_TRUE(has(forward, "battery, + on the left"));
 }
 
 }  // namespace
