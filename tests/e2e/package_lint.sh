@@ -21,7 +21,9 @@ echo "built $(basename "$deb")"
 
 echo "--- lintian"
 status=0
-lintian --fail-on error,warning --display-info "$deb" >"$work/lintian" 2>&1 || status=$?
+# lintian leaves a cache file of its own (mldbm-elf-*) in the temporary
+# folder; it goes with this test's folder.
+TMPDIR=$work lintian --fail-on error,warning --display-info "$deb" >"$work/lintian" 2>&1 || status=$?
 grep -v 'running with root privileges' "$work/lintian" || true
 ((status == 0)) || fail "lintian exited with status $status"
 grep -E '^[EW]: ' "$work/lintian" && fail "lintian reports errors or warnings that are not overridden"

@@ -31,6 +31,7 @@ wine_prefix() {
   # the home folder, and keeps its desktop integration there: a home of the
   # test's own.
   export HOME=$wine_work/home XDG_CONFIG_HOME=$wine_work/home/.config XDG_DATA_HOME=$wine_work/home/.local/share
+  export XDG_CACHE_HOME=$wine_work/home/.cache
   export XDG_RUNTIME_DIR=$wine_work/runtime
   mkdir -p "$TMPDIR" "$HOME"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
