@@ -31,6 +31,8 @@ wine_prefix() {
   # the home folder, and keeps its desktop integration there: a home of the
   # test's own.
   export HOME=$wine_work/home XDG_CONFIG_HOME=$wine_work/home/.config XDG_DATA_HOME=$wine_work/home/.local/share
+  # Mesa keeps the shader cache of Wine's OpenGL under XDG_CACHE_HOME, or
+  # else in the home that the password file names, not HOME.
   export XDG_CACHE_HOME=$wine_work/home/.cache
   export XDG_RUNTIME_DIR=$wine_work/runtime
   mkdir -p "$TMPDIR" "$HOME"
