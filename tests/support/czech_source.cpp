@@ -35,10 +35,6 @@ const QMultiHash<QString, QString>& SourcesByEnglish() {
   return sources;
 }
 
-}  // namespace
-
-namespace {
-
 // One text in two places, as the chart's title, is one message.
 QString TheOne(QStringList sources, const QString& what) {
   sources.removeDuplicates();
